@@ -1,0 +1,16 @@
+find_package(PkgConfig REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 egl glesv2 bullet openal freetype2 stb yaml-cpp)
+
+# Recast ships neither a CMake nor a pkg-config file.
+add_library(Recast::Recast INTERFACE IMPORTED)
+target_link_libraries(Recast::Recast INTERFACE -lDetourCrowd -lDetour -lRecast)
