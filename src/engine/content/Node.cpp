@@ -1,0 +1,193 @@
+#include "engine/content/Node.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
+
+#include <map>
+#include <sstream>
+
+#include "base/Strings.h"
+
+namespace ossmark {
+
+/// Builds nodes straight from the parser's events, which is several times faster than the library's own tree.
+class NodeBuilder final : public YAML::EventHandler {
+public:
+    explicit NodeBuilder(std::string file) { root.file = std::make_shared<const std::string>(std::move(file)); }
+
+    Node root;
+
+private:
+    using Anchor = YAML::anchor_t;
+    using Style = YAML::EmitterStyle::value;
+
+    struct Open {
+        Node node;
+        Anchor anchor;
+        std::optional<std::string> key;
+    };
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, Anchor anchor) override { Add(Make(Node::Kind::Null, mark), anchor); }
+    void OnSequenceEnd() override { Close(); }
+    void OnMapEnd() override { Close(); }
+
+    void OnAlias(const YAML::Mark& mark, Anchor anchor) override {
+        if (!anchored.contains(anchor)) Make(Node::Kind::Null, mark).Fail("an alias lies inside its own anchor");
+        Add(anchored[anchor], 0);
+    }
+
+    void OnScalar(const YAML::Mark& mark, const std::string&, Anchor anchor, const std::string& text) override {
+        Node node = Make(Node::Kind::Scalar, mark);
+        node.text = text;
+        Add(std::move(node), anchor);
+    }
+
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, Anchor anchor, Style) override {
+        open.push_back({Make(Node::Kind::List, mark), anchor});
+    }
+
+    void OnMapStart(const YAML::Mark& mark, const std::string&, Anchor anchor, Style) override {
+        open.push_back({Make(Node::Kind::Map, mark), anchor});
+    }
+
+    [[nodiscard]] Node Make(Node::Kind kind, const YAML::Mark& mark) const {
+        Node node;
+        node.kind = kind;
+        node.line = mark.line + 1;
+        node.file = root.file;
+        return node;
+    }
+
+    void Close() {
+        Open closed = std::move(open.back());
+        open.pop_back();
+        Add(std::move(closed.node), closed.anchor);
+    }
+
+    void Add(Node node, Anchor anchor) {
+        if (anchor) anchored[anchor] = node;
+        if (open.empty()) {
+            root = std::move(node);
+            return;
+        }
+        Open& parent = open.back();
+        if (parent.node.IsMap() && !parent.key) {
+            if (parent.node.Find(node.Text())) node.Fail(fmt::format("\"{}\" is given twice", node.text));
+            parent.key = std::move(node.text);
+            return;
+        }
+        node.key = std::exchange(parent.key, std::nullopt).value_or("");
+        parent.node.children.push_back(std::move(node));
+    }
+
+    std::vector<Open> open;
+    std::map<Anchor, Node> anchored;
+};
+
+Node Node::Parse(const std::string& text, std::string file) {
+    std::istringstream stream(text);
+    NodeBuilder builder(file);
+    try {
+        YAML::Parser(stream).HandleNextDocument(builder);
+    } catch (const YAML::Exception& error) {
+        throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+    }
+    return std::move(builder.root);
+}
+
+const std::string& Node::Text() const {
+    if (!IsScalar()) Fail("expected a single value");
+    return text;
+}
+
+bool Node::Bool() const {
+    if (Text() != "true" && text != "false") Fail(fmt::format("expected true or false, not \"{}\"", text));
+    return text == "true";
+}
+
+int Node::Int() const {
+    if (const auto number = ParseNumber<int>(Text())) return *number;
+    Fail(fmt::format("expected a whole number, not \"{}\"", text));
+}
+
+float Node::Float() const {
+    if (const auto number = ParseNumber<float>(Text()); number && !std::isnan(*number)) return *number;
+    Fail(fmt::format("expected a number, not \"{}\"", text));
+}
+
+template <class Vector>
+Vector Node::AsVector() const {
+    if (IsScalar()) return Vector(Float());
+    if (std::ssize(Items()) != Vector::length()) Fail(fmt::format("expected {} numbers", Vector::length()));
+    Vector vector;
+    for (int i = 0; i < Vector::length(); ++i) vector[i] = children[i].Float();
+    return vector;
+}
+
+Vec2 Node::AsVec2() const {
+    return AsVector<Vec2>();
+}
+
+Vec3 Node::AsVec3() const {
+    return AsVector<Vec3>();
+}
+
+Vec4 Node::AsVec4() const {
+    return AsVector<Vec4>();
+}
+
+Quat Node::AsRotation() const {
+    return IsScalar() ? Euler(0, Float(), 0) : Euler(AsVec3());
+}
+
+std::span<const Node> Node::Items() const {
+    if (!IsList() && !IsNull()) Fail("expected a list");
+    return children;
+}
+
+std::span<const Node> Node::Entries() const {
+    if (!IsMap() && !IsNull()) Fail("expected a map");
+    return children;
+}
+
+Node Node::KeyNode() const {
+    Node node;
+    node.kind = Kind::Scalar;
+    node.line = line;
+    node.file = file;
+    node.text = key;
+    return node;
+}
+
+const Node* Node::Find(std::string_view name) const {
+    for (const Node& entry : Entries()) {
+        if (entry.key == name) return &entry;
+    }
+    return nullptr;
+}
+
+const Node& Node::operator[](std::string_view name) const {
+    if (const Node* entry = Find(name)) return *entry;
+    Fail(fmt::format("\"{}\" is missing", name));
+}
+
+void Node::AllowKeys(std::initializer_list<std::string_view> names) const {
+    for (const Node& entry : Entries()) {
+        if (std::ranges::find(names, entry.key) != names.end()) continue;
+        entry.Fail(fmt::format("unknown key \"{}\"; expected one of {}", entry.key, fmt::join(names, ", ")));
+    }
+}
+
+std::string Node::Place() const {
+    return fmt::format("{}:{}", file ? *file : "", line);
+}
+
+void Node::Fail(std::string_view problem) const {
+    throw ContentError(fmt::format("{}: {}", Place(), problem));
+}
+
+}  // namespace ossmark
