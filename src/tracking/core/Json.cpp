@@ -1,0 +1,135 @@
+#include "tracking/core/Json.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <sstream>
+#include <utility>
+
+#include "base/Strings.h"
+#include "tracking/core/Exceptions.h"
+
+namespace ossmark::tracking {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+struct JsonOf {
+    Json operator()(const Value& value) const { return std::visit(*this, value.Held()); }
+    Json operator()(std::monostate) const { return nullptr; }
+    Json operator()(const auto& scalar) const { return scalar; }
+
+    /// JSON has no number for these three.
+    Json operator()(double number) const {
+        if (std::isnan(number)) return "NaN";
+        if (std::isinf(number)) return number < 0 ? "-Infinity" : "Infinity";
+        return number;
+    }
+
+    /// By way of its shortest text, so that 0.1f is written as 0.1.
+    Json operator()(float number) const { return (*this)(ParseNumber<double>(fmt::to_string(number)).value()); }
+
+    Json operator()(const ValueList& list) const {
+        Json array = Json::array();
+        for (const Value& item : list) array.push_back((*this)(item));
+        return array;
+    }
+
+    Json operator()(const ValueMap& map) const {
+        Json object = Json::object();
+        object.get_ref<Json::object_t&>().reserve(map.size());
+        for (const auto& [key, value] : map) object[key] = (*this)(value);
+        return object;
+    }
+
+    Json operator()(const ValuePairs& pairs) const {
+        Json object = Json::object();
+        for (const auto& [key, value] : pairs) object[key.ToText()] = (*this)(value);
+        return object;
+    }
+};
+
+class ValueBuilder final : public Json::json_sax_t {
+public:
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(int64_t value) override { return Add(value); }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& text) override { return Add(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(); }
+    bool start_array(size_t) override { return Open(); }
+    bool end_object() override { return Add(Close().members); }
+    bool end_array() override { return Add(Close().items); }
+
+    bool number_unsigned(uint64_t value) override {
+        return std::in_range<int64_t>(value) ? Add(static_cast<int64_t>(value)) : Add(value);
+    }
+
+    bool key(std::string& text) override {
+        open.back().key = std::move(text);
+        return true;
+    }
+
+    bool parse_error(size_t position, const std::string&, const Json::exception&) override {
+        // The parser's own message quotes the text, which may hold a credential.
+        throw InvalidDataException(fmt::format("JSON text is invalid (position={})", position));
+    }
+
+    Value result;
+
+private:
+    /// An object once it has had a key, an array otherwise.
+    struct Container {
+        std::optional<std::string> key;
+        ValueMap members;
+        ValueList items;
+    };
+
+    bool Open() {
+        if (open.size() == maxValueDepth) throw InvalidDataException("JSON text is nested too deeply");
+        open.emplace_back();
+        return true;
+    }
+
+    Container Close() {
+        Container closed = std::move(open.back());
+        open.pop_back();
+        return closed;
+    }
+
+    bool Add(Value value) {
+        if (open.empty()) {
+            result = std::move(value);
+        } else if (Container& container = open.back(); container.key) {
+            container.members.Set(*container.key, std::move(value));
+        } else {
+            container.items.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Container> open;
+};
+
+}  // namespace
+
+std::string ToJson(const Value& value) {
+    return JsonOf()(value).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+Value ReadJson(std::streambuf& input) {
+    std::istream stream(&input);
+    ValueBuilder builder;
+    constexpr bool mustEndWithValue = false;
+    Json::sax_parse(stream, &builder, Json::input_format_t::json, mustEndWithValue);
+    return std::move(builder.result);
+}
+
+Value ParseJson(std::string_view text) {
+    std::stringbuf input{std::string(text)};
+    return ReadJson(input);
+}
+
+}  // namespace ossmark::tracking
