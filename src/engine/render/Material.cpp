@@ -1,0 +1,47 @@
+#include "engine/render/Material.h"
+
+#include <fmt/core.h>
+
+#include <stdexcept>
+
+namespace ossmark {
+namespace {
+
+[[noreturn]] void FailOn(std::string_view property) {
+    throw std::invalid_argument(fmt::format("A material has no such property: {}", property));
+}
+
+float Material::*FloatProperty(std::string_view property) {
+    if (property == "_Rim") return &Material::rim;
+    if (property == "_Arc") return &Material::arc;
+    if (property == "_GlowIntensity") return &Material::glow;
+    if (property == "_GlitchIntensity") return &Material::glitch;
+    FailOn(property);
+}
+
+}  // namespace
+
+void Material::SetFloat(std::string_view property, float value) {
+    this->*FloatProperty(property) = value;
+}
+
+float Material::GetFloat(std::string_view property) const {
+    return this->*FloatProperty(property);
+}
+
+void Material::SetColor(std::string_view property, const Color& value) {
+    if (property != "_Color") FailOn(property);
+    color = value;
+}
+
+Color Material::GetColor(std::string_view property) const {
+    if (property != "_Color") FailOn(property);
+    return color;
+}
+
+void Material::SetTextureOffset(std::string_view property, const Vec2& offset) {
+    if (property != "_MainTex") FailOn(property);
+    textureOffset = offset;
+}
+
+}  // namespace ossmark

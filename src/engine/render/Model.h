@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Bounds.h"
+
+namespace ossmark {
+
+/// A merged mesh, ready to draw. docs/models.md says how one is written.
+struct Model : std::enable_shared_from_this<Model> {
+    struct Vertex {
+        Vec3 position;
+        std::array<int8_t, 4> normalAndGlow;
+        std::array<uint8_t, 4> color;
+    };
+
+    /// The sets of triangles. `Coarse` stands in for `Fine` far from the camera; `Land` takes the ground's grain.
+    enum Layer { Fine, Coarse, Land, Translucent, Shadow, LayerCount };
+
+    struct IndexRange {
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+
+    /// A piece that is culled on its own. A small model is one tile.
+    struct Tile {
+        Bounds bounds;
+        std::array<IndexRange, LayerCount> layers;
+    };
+
+    [[nodiscard]] size_t TriangleCount(Layer layer) const {
+        size_t count = 0;
+        for (const Tile& tile : tiles) count += tile.layers[layer].count / 3;
+        return count;
+    }
+
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    std::vector<Tile> tiles;
+    Bounds bounds;
+
+    /// The solid boxes, each a unit cube in this pose.
+    std::vector<Pose> colliders;
+};
+
+}  // namespace ossmark
