@@ -1,0 +1,38 @@
+#pragma once
+
+#include "base/Event.h"
+#include "foundation/save/ISaveable.h"
+#include "online/telemetry/TrackingCodes.h"
+
+namespace ossmark {
+
+class Database;
+class SaveManager;
+class TrackingManager;
+
+/// The player's coins. Whoever spends checks the balance.
+class Currencies final : public ISaveable {
+public:
+    void Construct(SaveManager& saveManager, TrackingManager& tracker, Database& db);
+
+    [[nodiscard]] int Coins() const { return coins; }
+    void SetCoins(int amount);
+    void AddCoinsAmount(int amount, IncomeSource source, IncomeCriteria criteria);
+    void ConsumeCoins(int amount, SpendAction source, ItemName criteria);
+
+    [[nodiscard]] Chunks Type() const override { return Chunks::CURRENCIES; }
+    void Write(SaveObject& writer) const override;
+    void Read(const SaveObject& reader, int version) override;
+    void FirstLaunch() override;
+
+    /// With the new balance.
+    Event<int> onScAmountChanged;
+
+private:
+    int coins = 0;
+    SaveManager* saveManager = nullptr;
+    TrackingManager* tracker = nullptr;
+    const Database* db = nullptr;
+};
+
+}  // namespace ossmark

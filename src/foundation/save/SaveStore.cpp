@@ -1,0 +1,97 @@
+#include "foundation/save/SaveStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Crypto.h"
+#include "base/Log.h"
+
+namespace ossmark {
+namespace {
+
+// A file is the signature and the salt (together the header), then the sealed JSON text.
+constexpr std::string_view signature = "OSMK\x01";
+constexpr size_t saltSize = 16;
+constexpr size_t headerSize = signature.size() + saltSize;
+constexpr int keyIterations = 10'000;
+
+Path PreviousOf(Path file) {
+    return file += ".previous";
+}
+
+Path SetAside(const Path& file) {
+    for (int number = 1;; ++number) {
+        Path aside = fmt::format("{}.unreadable-{}", file.string(), number);
+        if (std::filesystem::exists(aside)) continue;
+        std::filesystem::rename(file, aside);
+        return aside;
+    }
+}
+
+}  // namespace
+
+SaveStore::SaveStore(Path path, std::string_view password)
+    : file(std::move(path)), root(std::make_unique<SaveObject>(SaveObject::object())) {
+    const bool existed = std::filesystem::exists(file);
+    if (Open(file, password)) return;
+    if (Open(PreviousOf(file), password)) return LogWarning("Going on from the previous save");
+    if (existed) LogWarning("There is no earlier save to go on from: starting a new game");
+    UseSalt(RandomBytes(saltSize), password);
+}
+
+SaveStore::~SaveStore() = default;
+
+bool SaveStore::Open(const Path& candidate, std::string_view password) {
+    if (!std::filesystem::exists(candidate)) return false;
+    try {
+        Bytes stored = ReadFile(candidate);
+        Decrypt(stored, password);
+        lastGood = std::move(stored);
+        return true;
+    } catch (const std::exception& error) {
+        LogError("Cannot read the save {} ({}); it is kept as {}", candidate.string(), error.what(),
+                 SetAside(candidate).string());
+        return false;
+    }
+}
+
+void SaveStore::Decrypt(ByteView stored, std::string_view password) {
+    if (stored.size() < headerSize || !AsText(stored).starts_with(signature)) throw std::runtime_error("not a save");
+    UseSalt(stored.subspan(signature.size(), saltSize), password);
+    const std::optional<Bytes> text = AesOpen(key, stored.subspan(headerSize), header);
+    if (!text) throw std::runtime_error("damaged, or written with another password");
+    SaveObject parsed = SaveObject::parse(AsText(*text));
+    if (!parsed.is_object()) throw std::runtime_error("it holds no chunks");
+    *root = std::move(parsed);
+}
+
+void SaveStore::UseSalt(ByteView salt, std::string_view password) {
+    Bytes wanted(signature.begin(), signature.end());
+    wanted.insert(wanted.end(), salt.begin(), salt.end());
+    if (wanted == header) return;
+    header = std::move(wanted);
+    key = Pbkdf2(Digest::Sha256, password, salt, keyIterations, aesKeySize);
+}
+
+const SaveObject* SaveStore::TryRead(std::string_view name) const {
+    const auto found = root->find(name);
+    return found != root->end() && found->is_object() ? &*found : nullptr;
+}
+
+void SaveStore::Write(std::string_view name, SaveObject object) {
+    (*root)[std::string(name)] = std::move(object);
+}
+
+void SaveStore::Commit() {
+    Bytes stored = AesSeal(key, AsBytes(root->dump()), header);
+    stored.insert(stored.begin(), header.begin(), header.end());
+    if (!lastGood.empty()) ReplaceFile(PreviousOf(file), lastGood);
+    ReplaceFile(file, stored);
+    lastGood = std::move(stored);
+}
+
+void SaveStore::Delete(const Path& file) {
+    std::filesystem::remove(PreviousOf(file));
+    std::filesystem::remove(file);
+}
+
+}  // namespace ossmark

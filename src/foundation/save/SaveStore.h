@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "base/Files.h"
+#include "foundation/save/ISaveable.h"
+
+namespace ossmark {
+
+/// JSON objects by key, in one file under AES-256-GCM. The good save before the last is kept beside it as
+/// "<name>.previous", and stands in for a file that cannot be read; such a file is renamed, never overwritten.
+class SaveStore {
+public:
+    SaveStore(Path file, std::string_view password);
+    ~SaveStore();
+
+    /// None when the key is missing or holds no object.
+    [[nodiscard]] const SaveObject* TryRead(std::string_view key) const;
+    void Write(std::string_view key, SaveObject object);
+
+    /// Throws std::system_error when the file cannot be written, which leaves the last commit whole.
+    void Commit();
+
+    static void Delete(const Path& file);
+
+private:
+    bool Open(const Path& candidate, std::string_view password);
+    void Decrypt(ByteView stored, std::string_view password);
+    void UseSalt(ByteView salt, std::string_view password);
+
+    Path file;
+    std::unique_ptr<SaveObject> root;
+    Bytes header;
+    Bytes key;
+    Bytes lastGood;
+};
+
+}  // namespace ossmark
