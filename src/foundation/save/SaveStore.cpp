@@ -33,7 +33,10 @@ SaveStore::SaveStore(Path path, std::string_view password)
     : file(std::move(path)), root(std::make_unique<SaveObject>(SaveObject::object())) {
     const bool existed = std::filesystem::exists(file);
     if (Open(file, password)) return;
-    if (Open(PreviousOf(file), password)) return LogWarning("Going on from the previous save");
+    if (Open(PreviousOf(file), password)) {
+        LogWarning("Going on from the previous save");
+        return;
+    }
     if (existed) LogWarning("There is no earlier save to go on from: starting a new game");
     UseSalt(RandomBytes(saltSize), password);
 }
