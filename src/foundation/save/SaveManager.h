@@ -1,0 +1,65 @@
+#pragma once
+
+#include <bitset>
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "foundation/save/SaveStore.h"
+
+namespace ossmark {
+
+class Host;
+struct BuildSettings;
+
+/// The HEADER chunk: the save's format version.
+class Version final : public ISaveable {
+public:
+    static constexpr int currentVersion = 4;
+    static constexpr int s_minSupportedVersion = 2;
+
+    [[nodiscard]] Chunks Type() const override { return Chunks::HEADER; }
+    void Write(SaveObject& writer) const override;
+    void Read(const SaveObject& reader, int version) override;
+    void FirstLaunch() override {}
+
+    int readVersion = s_minSupportedVersion;
+};
+
+/// Opens the save once every service has been injected, and writes the chunks that are marked: after a forced mark,
+/// and when the application pauses or quits.
+class SaveManager final : public Component {
+public:
+    static constexpr int executionOrder = 999;
+
+    static void Describe(Type<SaveManager>& type);
+    void Construct(Host& host, BuildSettings& settings);
+
+    /// The chunk is read, or given its defaults, as soon as the save is open. It must live until the application quits.
+    void RegisterChunk(ISaveable& chunk);
+    void MarkToSave(Chunks type, bool forceSave = false);
+    [[nodiscard]] bool ShouldSave(Chunks type) const { return saveFlags[static_cast<size_t>(type)]; }
+
+    /// A write that fails is logged, and the chunks stay marked.
+    void DoSave();
+    void DeleteSaveAndQuit();
+
+    Event<> OnLoadedEvent;
+
+private:
+    void OnCreate() override;
+    void OnFrame(float seconds) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { DoSave(); }
+
+    void Load(ISaveable& chunk);
+
+    Path path;
+    const BuildSettings* settings = nullptr;
+    std::optional<SaveStore> file;
+    Version version;
+    std::vector<ISaveable*> chunks{&version};
+    std::bitset<static_cast<size_t>(Chunks::COUNT)> saveFlags;
+    bool needToSave = false;
+};
+
+}  // namespace ossmark
