@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/content/Node.h"
+
+namespace ossmark {
+
+class Component;
+class Content;
+class SceneObject;
+
+/// What a value is read against: the content, and in a template the objects that "@" paths start from.
+class Reader {
+public:
+    /// What a path names: an object, or one of its components.
+    struct Target {
+        SceneObject* object = nullptr;
+        Component* component = nullptr;
+    };
+
+    explicit Reader(Content& content, SceneObject* root = nullptr, SceneObject* self = nullptr)
+        : content(content), root(root), self(self) {}
+
+    /// "@" is this object, "@./Barrel" lies below it, "@.." above it, "@/" is the file's root and "@/Turret/Barrel"
+    /// lies below that. The last name may be a component's type. Without "@" it is a template's address.
+    [[nodiscard]] Target Resolve(const Node& place, std::string_view path) const;
+
+    /// The same for a path without "@" that starts at `start`.
+    static Target Walk(const Node& place, SceneObject& start, std::string_view path);
+
+    Content& content;
+
+private:
+    SceneObject* root;
+    SceneObject* self;
+};
+
+}  // namespace ossmark

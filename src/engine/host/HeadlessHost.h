@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/host/Host.h"
+
+namespace ossmark {
+
+/// A host for tests and tools. Its frames take no real time, its events are the ones sent to it, and it draws, off the
+/// screen, only when asked to.
+class HeadlessHost final : public Host {
+public:
+    explicit HeadlessHost(Path dataFolder, uint64_t seed = 1);
+    ~HeadlessHost() override;
+
+    SimulatedClock& GetClock() override { return clock; }
+    [[nodiscard]] uint64_t RandomSeed() const override { return seed; }
+    [[nodiscard]] bool IsHeadless() const override { return true; }
+    float AwaitFrame() override;
+    void PollEvents(std::vector<HostEvent>& events) override;
+    [[nodiscard]] glm::ivec2 ScreenSize() const override { return screenSize; }
+    bool BeginDrawing() override;
+    void Present() override;
+    void RequireGraphics() override;
+
+    /// Arrives at the start of the next frame.
+    void Send(HostEvent event) { pending.push_back(std::move(event)); }
+
+    /// Writes the frame that was drawn last as a PNG file.
+    void SaveScreen(const Path& file);
+
+    glm::ivec2 screenSize{1280, 720};
+    float frameSeconds = 1.0f / 60;
+    bool drawing = false;
+
+private:
+    class Surface;
+
+    SimulatedClock clock;
+    uint64_t seed;
+    std::vector<HostEvent> pending;
+    std::unique_ptr<Surface> surface;
+};
+
+}  // namespace ossmark
