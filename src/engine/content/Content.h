@@ -9,6 +9,7 @@
 #include "engine/content/Asset.h"
 #include "engine/content/Localization.h"
 #include "engine/content/TypeInfo.h"
+#include "engine/math/Color.h"
 #include "engine/scene/Layer.h"
 
 namespace ossmark {
@@ -56,6 +57,10 @@ public:
     void Check(const std::string& address);
 
     [[nodiscard]] Layer LayerNamed(std::string_view name, const Node* from = nullptr) const;
+
+    /// A colour of the palettes: every file in content/Colors, each a map from name to "rrggbb".
+    [[nodiscard]] const Color* FindColor(std::string_view name) const;
+
     [[nodiscard]] Localization& GetLocalization() { return localization; }
     [[nodiscard]] const Path& Folder() const { return folder; }
 
@@ -72,10 +77,13 @@ private:
         const AssetKind* kind;
     };
 
+    void AddPalette(const Node& palette);
+
     World& world;
     const TypeRegistry& types;
     Path folder;
     std::vector<std::string> layers;
+    std::map<std::string, Color, std::less<>> colors;
     Localization localization;
     std::map<std::string, LoadedAsset> assets;
     std::map<std::string, LoadedTemplate> templates;

@@ -154,12 +154,12 @@ std::span<const Node> Node::Entries() const {
     return children;
 }
 
-Node Node::KeyNode() const {
+Node Node::WithText(std::string_view value) const {
     Node node;
     node.kind = Kind::Scalar;
     node.line = line;
     node.file = file;
-    node.text = key;
+    node.text = value;
     return node;
 }
 

@@ -50,7 +50,10 @@ public:
     [[nodiscard]] const std::string& Key() const { return key; }
 
     /// This entry's key as a value of its own.
-    [[nodiscard]] Node KeyNode() const;
+    [[nodiscard]] Node KeyNode() const { return WithText(key); }
+
+    /// Another single value at the same place.
+    [[nodiscard]] Node WithText(std::string_view value) const;
 
     [[nodiscard]] const Node* Find(std::string_view name) const;
     [[nodiscard]] const Node& operator[](std::string_view name) const;

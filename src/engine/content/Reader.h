@@ -27,6 +27,9 @@ public:
     /// The same for a path without "@" that starts at `start`.
     static Target Walk(const Node& place, SceneObject& start, std::string_view path);
 
+    /// "BoxCollider" is the first of that type, "BoxCollider#2" the second.
+    static Component* FindComponent(const SceneObject& object, std::string_view name);
+
     Content& content;
 
 private:

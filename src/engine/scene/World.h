@@ -156,6 +156,7 @@ private:
     double physicsLead = 0;
     bool paused = false;
     bool quitting = false;
+    bool quitAnnounced = false;
 };
 
 }  // namespace ossmark

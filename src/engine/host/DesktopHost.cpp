@@ -1,0 +1,107 @@
+#include "engine/host/DesktopHost.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <random>
+#include <thread>
+
+#include "engine/host/SdlEvents.h"
+
+namespace ossmark {
+namespace {
+
+[[noreturn]] void Fail(std::string_view problem) {
+    const std::string message = fmt::format("{}: {}", problem, SDL_GetError());
+    SDL_Quit();
+    throw std::runtime_error(message);
+}
+
+void StartVideo() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
+    // Without a display SDL falls back on drivers that show nothing.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+        Fail("There is no display to open a window on");
+    }
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(Path dataFolder, const WindowOptions& options) : Host(std::move(dataFolder)) {
+    StartVideo();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                              options.size.y, flags);
+    if (!window) Fail("Cannot open a window");
+    context = SDL_GL_CreateContext(window);
+    if (!context) Fail("OpenGL ES 3.0 is not available");
+    if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    lastFrame = clock.Uptime();
+}
+
+DesktopHost::~DesktopHost() {
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+uint64_t DesktopHost::RandomSeed() const {
+    return std::random_device()();
+}
+
+float DesktopHost::AwaitFrame() {
+    std::this_thread::sleep_for(frameDue - clock.Uptime());
+    const TimeSpan now = clock.Uptime();
+    // Keeps the beat after a slightly late frame, but does not race to make up for a long one.
+    frameDue = std::max(frameDue + framePeriod, now + framePeriod * 9 / 10);
+    return static_cast<float>(ToSeconds(now - std::exchange(lastFrame, now)));
+}
+
+void DesktopHost::PollEvents(std::vector<HostEvent>& events) {
+    glm::ivec2 windowSize;
+    SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(event.cdevice.which);
+        TranslateEvent(event, windowSize, ScreenSize(), events);
+        if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
+            SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
+        }
+    }
+}
+
+glm::ivec2 DesktopHost::ScreenSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+bool DesktopHost::BeginDrawing() {
+    return !(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED);
+}
+
+void DesktopHost::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+void DesktopHost::SetTargetFrameRate(int framesPerSecond) {
+    framePeriod = FromSeconds(1.0 / framesPerSecond);
+}
+
+void DesktopHost::KeepScreenAwake() {
+    SDL_DisableScreenSaver();
+}
+
+}  // namespace ossmark

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/host/Host.h"
+
+struct SDL_Window;
+
+namespace ossmark {
+
+struct WindowOptions {
+    std::string title;
+    glm::ivec2 size{1280, 720};
+    bool fullscreen = false;
+};
+
+/// A resizable window. Minimising it is the application's pause; closing it, SIGINT and SIGTERM are its quit.
+class DesktopHost final : public Host {
+public:
+    /// Throws a std::runtime_error that says why when there can be no window.
+    DesktopHost(Path dataFolder, const WindowOptions& options);
+    ~DesktopHost() override;
+
+    Clock& GetClock() override { return clock; }
+    [[nodiscard]] uint64_t RandomSeed() const override;
+    [[nodiscard]] bool IsHeadless() const override { return false; }
+    float AwaitFrame() override;
+    void PollEvents(std::vector<HostEvent>& events) override;
+    [[nodiscard]] glm::ivec2 ScreenSize() const override;
+    bool BeginDrawing() override;
+    void Present() override;
+    void SetTargetFrameRate(int framesPerSecond) override;
+    void KeepScreenAwake() override;
+
+private:
+    SystemClock clock;
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    TimeSpan framePeriod{};
+    TimeSpan frameDue{};
+    TimeSpan lastFrame{};
+};
+
+}  // namespace ossmark
