@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Node.h"
+#include "engine/scene/Ref.h"
 
 namespace ossmark {
 

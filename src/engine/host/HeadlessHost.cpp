@@ -5,6 +5,8 @@
 #include <GLES3/gl3.h>
 #include <stb/stb_image_write.h>
 
+#include <utility>
+
 namespace ossmark {
 
 /// A GL context on a pixel buffer, which needs no display.

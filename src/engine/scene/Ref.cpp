@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <stdexcept>
+#include <utility>
 
 namespace ossmark {
 
