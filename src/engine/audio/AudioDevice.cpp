@@ -14,45 +14,55 @@ namespace {
 /// Metres within which a sound keeps its full level.
 constexpr float referenceDistance = 14;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
 /// Without a device, OpenAL and ALSA would print a page of errors before the game's one warning.
 void QuietenDrivers() {
     setenv("ALSOFT_LOGLEVEL", "0", false);
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
     if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
-        reinterpret_cast<int (*)(Handler)>(setHandler)([](const char*, int, const char*, int, const char*, ...) {});
+        reinterpret_cast<int (*)(decltype(&IgnoreAlsaError))>(setHandler)(IgnoreAlsaError);
     }
 }
 
 }  // namespace
 
+struct AudioDevice::Context {
+    Context(ALCdevice* opened, std::vector<int> attributes) : device(opened) {
+        attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+        if (device) handle = alcCreateContext(device, attributes.data());
+        if (handle) alcMakeContextCurrent(handle);
+    }
+
+    ~Context() {
+        alcMakeContextCurrent(nullptr);
+        if (handle) alcDestroyContext(handle);
+        if (device) alcCloseDevice(device);
+    }
+
+    ALCdevice* device;
+    ALCcontext* handle = nullptr;
+};
+
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
     QuietenDrivers();
-    return Adopt(alcOpenDevice(nullptr), {});
+    return Adopt(std::make_unique<Context>(alcOpenDevice(nullptr), std::vector<int>()));
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback() {
     QuietenDrivers();
-    return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
-                                                      ALC_FLOAT_SOFT, ALC_FREQUENCY, sampleRate});
+    const std::vector format{ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+                             ALC_FLOAT_SOFT,           ALC_FREQUENCY,   sampleRate};
+    return Adopt(std::make_unique<Context>(alcLoopbackOpenDeviceSOFT(nullptr), format));
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::Adopt(ALCdevice* device, std::vector<int> attributes) {
-    if (!device) return nullptr;
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
-    ALCcontext* context = alcCreateContext(device, attributes.data());
-    if (!context) {
-        alcCloseDevice(device);
-        return nullptr;
-    }
-    alcMakeContextCurrent(context);
-    return std::unique_ptr<AudioDevice>(new AudioDevice(device, context));
+std::unique_ptr<AudioDevice> AudioDevice::Adopt(std::unique_ptr<Context> context) {
+    return std::unique_ptr<AudioDevice>(context->handle ? new AudioDevice(std::move(context)) : nullptr);
 }
+
+AudioDevice::AudioDevice(std::unique_ptr<Context> context) : context(std::move(context)) {}
 
 AudioDevice::~AudioDevice() {
     alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
-    alcMakeContextCurrent(nullptr);
-    alcDestroyContext(context);
-    alcCloseDevice(device);
 }
 
 AudioDevice::Buffer AudioDevice::Upload(const Clip& clip) {
@@ -68,7 +78,7 @@ AudioDevice::Source AudioDevice::CreateSource(Buffer buffer, bool loops) {
     alGenSources(1, &source);
     alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(source, AL_LOOPING, loops);
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     alSourcef(source, AL_REFERENCE_DISTANCE, referenceDistance);
     return source;
 }
@@ -96,7 +106,7 @@ void AudioDevice::Adjust(Source source, float gain, float pitch, const std::opti
 
 Samples AudioDevice::Render(size_t frames) {
     Samples samples(frames * 2);
-    alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(frames));
+    alcRenderSamplesSOFT(context->device, samples.data(), static_cast<ALCsizei>(frames));
     return samples;
 }
 

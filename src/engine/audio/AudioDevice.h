@@ -7,9 +7,6 @@
 #include "engine/audio/Synthesizer.h"
 #include "engine/math/Math.h"
 
-struct ALCdevice;
-struct ALCcontext;
-
 namespace ossmark {
 
 /// OpenAL, in the engine's space. One can be open at a time.
@@ -43,11 +40,12 @@ public:
     Samples Render(size_t frames);
 
 private:
-    AudioDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context) {}
-    static std::unique_ptr<AudioDevice> Adopt(ALCdevice* device, std::vector<int> attributes);
+    struct Context;
 
-    ALCdevice* device;
-    ALCcontext* context;
+    explicit AudioDevice(std::unique_ptr<Context> context);
+    static std::unique_ptr<AudioDevice> Adopt(std::unique_ptr<Context> context);
+
+    std::unique_ptr<Context> context;
     std::vector<Buffer> buffers;
 };
 
