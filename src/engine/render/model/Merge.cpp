@@ -1,0 +1,158 @@
+#include "engine/render/model/Merge.h"
+
+#include <map>
+
+#include "engine/math/Random.h"
+
+namespace ossmark {
+namespace {
+
+constexpr float tileSize = 10;
+constexpr float largestSingleTile = 30;
+constexpr float speckSize = 0.11f;
+constexpr float smallestCaster = 0.3f;
+
+/// Sides darken towards the model's y = 0, which stands it on the ground.
+constexpr float footShade = 0.22f;
+constexpr float footHeight = 0.9f;
+
+/// A set of layers, one bit for each.
+using Layers = unsigned;
+constexpr Layers fine = 1 << Model::Fine, coarse = 1 << Model::Coarse, shadow = 1 << Model::Shadow;
+
+uint8_t ToByte(float value) {
+    return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f);
+}
+
+int8_t ToSignedByte(float value) {
+    return static_cast<int8_t>(std::clamp(value, -1.f, 1.f) * 127);
+}
+
+class Merger {
+public:
+    explicit Merger(std::span<const Piece> pieces) {
+        Bounds whole;
+        for (const Piece& piece : pieces) whole.Add(piece.shape->Measure().Transformed(piece.matrix));
+        tiled = std::max(whole.Size().x, whole.Size().z) > largestSingleTile;
+        for (const Piece& piece : pieces) Add(piece);
+    }
+
+    Model Finish() {
+        for (auto& [cell, draft] : drafts) {
+            Model::Tile& tile = model.tiles.emplace_back(draft.bounds);
+            for (size_t layer = 0; layer < Model::LayerCount; ++layer) {
+                const std::vector<uint32_t>& indices = draft.layers[layer];
+                tile.layers[layer] = {static_cast<uint32_t>(model.indices.size()), static_cast<uint32_t>(indices.size())};
+                model.indices.insert(model.indices.end(), indices.begin(), indices.end());
+            }
+            model.bounds.Add(tile.bounds);
+        }
+        model.vertices.shrink_to_fit();
+        return std::move(model);
+    }
+
+private:
+    struct TileDraft {
+        Bounds bounds;
+        std::array<std::vector<uint32_t>, Model::LayerCount> layers;
+    };
+
+    void Add(const Piece& piece) {
+        const Paint& paint = piece.paint;
+        const bool translucent = paint.alpha * paint.color.a < 1 || (paint.fade && paint.fade->a < 1) ||
+                                 std::ranges::any_of(piece.shape->tints, [](const Color& tint) { return tint.a < 1; });
+        if (translucent) return Add(piece, *piece.shape, 1 << Model::Translucent);
+        if (paint.isLand) return Add(piece, *piece.shape, 1 << Model::Land);
+
+        const Vec3 size = piece.shape->Measure().Transformed(piece.matrix).Size();
+        const float longest = std::max({size.x, size.y, size.z});
+        const bool shownFromAfar = longest > speckSize || paint.glow > 0;
+        const Layers plain = (shownFromAfar ? coarse : 0) | (paint.shadow && longest > smallestCaster ? shadow : 0);
+        if (piece.unbevelled == piece.shape) return Add(piece, *piece.shape, fine | plain);
+        Add(piece, *piece.shape, fine);
+        Add(piece, *piece.unbevelled, plain);
+    }
+
+    void Add(const Piece& piece, const Shape& shape, Layers layers) {
+        points.clear();
+        for (const Vec3& point : shape.points) points.emplace_back(piece.matrix * Vec4(point, 1));
+        vertexAtPoint.assign(points.size(), std::nullopt);
+        shapeBounds = shape.Measure();
+
+        const bool mirrored = glm::determinant(glm::mat3(piece.matrix)) < 0;
+        auto corner = shape.corners.begin();
+        for (const int size : shape.faceSizes) {
+            face.assign(corner, corner + size);
+            corner += size;
+            if (mirrored) std::ranges::reverse(face);
+            AddFace(piece, shape, layers);
+        }
+    }
+
+    void AddFace(const Piece& piece, const Shape& shape, Layers layers) {
+        const Vec3 area = FaceNormal(points, face);
+        if (SqrLength(area) < 1e-14f) return;
+        const Vec3 normal = glm::normalize(area);
+        const auto first = static_cast<uint32_t>(model.vertices.size());
+
+        // Faces in one plane share their brightness, so that a cap made of triangles looks whole.
+        const glm::ivec3 facing = glm::round(normal * 20.f);
+        const uint64_t variety = piece.paint.isLand ? first : (facing.x * 41 + facing.y) * 41 + facing.z;
+        const float brightness = 1 + Random(piece.seed + variety).Range(-piece.paint.vary, piece.paint.vary);
+
+        TileDraft& tile = TileAt(points[face[0]]);
+        for (const int point : face) {
+            if (!vertexAtPoint[point]) vertexAtPoint[point] = model.vertices.size();
+            model.vertices.push_back(MakeVertex(piece.paint, shape, point, normal, brightness));
+            tile.bounds.Add(points[point]);
+        }
+        for (uint32_t i = 2; i < face.size(); ++i) {
+            if (SqrLength(FaceNormal(points, std::array{face[0], face[i - 1], face[i]})) == 0) continue;
+            for (size_t layer = 0; layer < Model::LayerCount; ++layer) {
+                if (!(layers >> layer & 1)) continue;
+                for (const uint32_t corner : {0u, i - 1, i}) {
+                    // A shadow needs no normals, so its faces share their corners.
+                    tile.layers[layer].push_back(layer == Model::Shadow ? *vertexAtPoint[face[corner]] : first + corner);
+                }
+            }
+        }
+    }
+
+    Model::Vertex MakeVertex(const Paint& paint, const Shape& shape, int point, const Vec3& normal, float brightness) {
+        Color color = paint.color;
+        if (paint.fade) {
+            color = Lerp(color, *paint.fade, InverseLerp(shapeBounds.least.y, shapeBounds.most.y, shape.points[point].y));
+        }
+        if (paint.top && normal.y > 0.75f) color = *paint.top;
+        if (!shape.tints.empty()) color = color * shape.tints[point];
+
+        const float foot = InverseLerp(footHeight, 0, points[point].y) * (1 - std::abs(normal.y));
+        const float shade = Lerp(brightness * (1 - footShade * foot), 1.f, paint.glow);
+        return {points[point],
+                {ToSignedByte(normal.x), ToSignedByte(normal.y), ToSignedByte(normal.z), ToSignedByte(paint.glow)},
+                {ToByte(color.r * shade), ToByte(color.g * shade), ToByte(color.b * shade), ToByte(color.a * paint.alpha)}};
+    }
+
+    /// Tiles sort from south to north, which is front to back for the game's camera.
+    TileDraft& TileAt(const Vec3& point) {
+        return drafts[tiled ? std::pair(RoundToInt(point.z / tileSize), RoundToInt(point.x / tileSize)) : std::pair(0, 0)];
+    }
+
+    Model model;
+    bool tiled = false;
+    std::map<std::pair<int, int>, TileDraft> drafts;
+
+    // Of the shape being added.
+    std::vector<Vec3> points;
+    std::vector<std::optional<uint32_t>> vertexAtPoint;
+    Bounds shapeBounds;
+    std::vector<int> face;
+};
+
+}  // namespace
+
+Model Merge(std::span<const Piece> pieces) {
+    return Merger(pieces).Finish();
+}
+
+}  // namespace ossmark
