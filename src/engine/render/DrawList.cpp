@@ -34,6 +34,7 @@ void DrawList::AddSprite(const Vec3& center, float radius, const Color& color, B
 
 void DrawList::Reset(const Pose& cameraPose) {
     camera = cameraPose;
+    atmosphere = {};
     meshes.clear();
     lights.clear();
     effectTriangles.clear();

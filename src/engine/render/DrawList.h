@@ -5,6 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
+#include "engine/render/View.h"
 
 namespace ossmark {
 
@@ -44,6 +45,7 @@ public:
         Vec3 position;
         float range;
         Color color;
+        float intensity;
     };
 
     /// Meshes of one model and blend are drawn in one call.
@@ -60,6 +62,7 @@ public:
     void Reset(const Pose& cameraPose);
 
     Pose camera;
+    Atmosphere atmosphere;
     std::vector<Mesh> meshes;
     std::vector<Light> lights;
     std::vector<EffectVertex> effectTriangles;  ///< With premultiplied colours.

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/content/Type.h"
+
 namespace ossmark {
 namespace {
 
@@ -20,6 +22,26 @@ float Material::*FloatProperty(std::string_view property) {
 }
 
 }  // namespace
+
+void Material::Read(const Node& node, Reader& reader) {
+    if (node.IsScalar()) {
+        *this = *reader.content.Load<Material>(node.Text(), &node);
+        return;
+    }
+    node.AllowKeys({"base", "blend", "color", "glow", "rim", "arc", "glitch", "scanLines"});
+    const auto read = [&]<class T>(std::string_view key, T& field) {
+        if (const Node* value = node.Find(key)) Codec<T>::Read(*value, field, reader);
+    };
+    read("base", *this);
+    read("blend", blend);
+    read("color", color);
+    read("glow", glow);
+    read("rim", rim);
+    read("arc", arc);
+    read("glitch", glitch);
+    read("scanLines", scanLines);
+    name = node.Place();
+}
 
 void Material::SetFloat(std::string_view property, float value) {
     this->*FloatProperty(property) = value;

@@ -8,11 +8,17 @@
 
 namespace ossmark {
 
+class Node;
+class Reader;
+
 enum class Blend { Opaque, Transparent, Additive, Overlay };
 OSSMARK_ENUM(Blend, Opaque, Transparent, Additive, Overlay)
 
 /// How a model is drawn. A plain value: copy it to make an instance of one's own.
 struct Material {
+    /// From the address of a ".material" file, or from a map that may name one as its "base".
+    void Read(const Node& node, Reader& reader);
+
     /// "_Rim", "_Arc", "_GlowIntensity" or "_GlitchIntensity". Any other name, here and below, throws.
     void SetFloat(std::string_view property, float value);
     [[nodiscard]] float GetFloat(std::string_view property) const;
@@ -24,7 +30,7 @@ struct Material {
     /// "_MainTex": a hologram's scan lines, in their spacing.
     void SetTextureOffset(std::string_view property, const Vec2& offset);
 
-    std::string name;
+    std::string name;  ///< Where it was written.
     Blend blend = Blend::Opaque;
     Color color;
     float glow = 0;       ///< 1 ignores the light; more brightens.

@@ -9,6 +9,9 @@
 
 namespace ossmark {
 
+class Node;
+class Reader;
+
 /// A merged mesh, ready to draw. docs/models.md says how one is written.
 struct Model : std::enable_shared_from_this<Model> {
     struct Vertex {
@@ -30,6 +33,8 @@ struct Model : std::enable_shared_from_this<Model> {
         Bounds bounds;
         std::array<IndexRange, LayerCount> layers;
     };
+
+    void Read(const Node& node, Reader& reader);
 
     [[nodiscard]] size_t TriangleCount(Layer layer) const {
         size_t count = 0;

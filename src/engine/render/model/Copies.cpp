@@ -1,5 +1,7 @@
 #include "engine/render/model/Copies.h"
 
+#include <utility>
+
 #include "engine/math/Random.h"
 #include "engine/render/model/PartValues.h"
 

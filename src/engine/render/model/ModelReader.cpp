@@ -96,9 +96,9 @@ Piece ReadPiece(const Node& part, const Style& style, Random& random) {
     return piece;
 }
 
-class Reader {
+class PartReader {
 public:
-    explicit Reader(const ModelFiles& files) : files(files) {}
+    explicit PartReader(const ModelFiles& files) : files(files) {}
 
     /// Adds the part with all its copies.
     void Read(const Node& part, const Style& outer, uint64_t seed, Assembly& target) const {
@@ -151,7 +151,7 @@ private:
 
 Model ReadModel(const Node& part, const Node& sharedColors, const ModelFiles& files) {
     Assembly assembly;
-    Reader(files).Read(part, {Palette(sharedColors)}, 0, assembly);
+    PartReader(files).Read(part, {Palette(sharedColors)}, 0, assembly);
     Model model = Merge(assembly.pieces);
     for (const Mat4& collider : assembly.colliders) model.colliders.push_back(BoxPose(collider));
     return model;
