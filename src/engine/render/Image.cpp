@@ -9,7 +9,6 @@
 namespace ossmark {
 namespace {
 
-constexpr int channels = 3;
 constexpr int jpegQuality = 90;
 
 void Append(void* target, void* data, int size) {
@@ -39,11 +38,11 @@ void Image::Paste(const Image& other, int x, int y) {
     }
 }
 
-Image ReadFramebuffer(int width, int height) {
+Image ReadFramebuffer(int width, int height, int channels) {
     const size_t count = static_cast<size_t>(width) * height;
     Bytes rgba(count * 4);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    Image image{width, height, Bytes(count * channels)};
+    Image image{width, height, Bytes(count * channels), channels};
     uint8_t* target = image.pixels.data();
     for (int row = height - 1; row >= 0; --row) {
         const uint8_t* source = &rgba[static_cast<size_t>(row) * width * 4];

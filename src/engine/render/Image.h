@@ -4,7 +4,7 @@
 
 namespace ossmark {
 
-/// Three bytes to a pixel (red, green, blue), from the top row down.
+/// A byte for each channel of each pixel, from the top row down.
 struct Image {
     [[nodiscard]] Bytes EncodePng() const;
     [[nodiscard]] Bytes EncodeJpeg() const;
@@ -15,9 +15,10 @@ struct Image {
     int width = 0;
     int height = 0;
     Bytes pixels;
+    int channels = 3;  ///< Red, green and blue; a fourth is alpha, by which they are premultiplied.
 };
 
 /// The pixels of the framebuffer that is bound for reading.
-Image ReadFramebuffer(int width, int height);
+Image ReadFramebuffer(int width, int height, int channels = 3);
 
 }  // namespace ossmark

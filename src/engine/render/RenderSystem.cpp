@@ -35,8 +35,12 @@ void RenderSystem::WatchVisibility(MeshRenderer& meshRenderer) {
 }
 
 Image RenderSystem::RenderToImage(const View& view) {
+    return RenderToImage(Collect(view), view);
+}
+
+Image RenderSystem::RenderToImage(const DrawList& contents, const View& view) {
     host.RequireGraphics();
-    return GetRenderer().DrawImage(Collect(view), view);
+    return GetRenderer().DrawImage(contents, view);
 }
 
 void RenderSystem::OnLateFrame(float) {

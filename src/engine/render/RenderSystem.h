@@ -34,7 +34,12 @@ public:
     void Remove(Drawable& drawable);
     void WatchVisibility(MeshRenderer& renderer);
 
+    /// The scene, at the best quality.
     Image RenderToImage(const View& view);
+
+    /// Any list in place of the scene. A haze colour with an alpha of 0 gives four channels and a clear background.
+    /// This changes the framebuffer, viewport, program and blending, so call it between other drawing, not inside.
+    Image RenderToImage(const DrawList& contents, const View& view);
 
     /// Of the frame that was drawn last, shadows included.
     [[nodiscard]] const RenderStatistics& Statistics() const { return statistics; }

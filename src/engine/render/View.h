@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Color.h"
+#include "engine/render/Bounds.h"
 
 namespace ossmark {
 
@@ -27,6 +28,9 @@ struct Atmosphere {
 
 /// A camera's pose and lens, for a picture of some size.
 struct View {
+    /// Looks at the middle of `bounds` in the direction of `rotation`, from just far enough to show all of them.
+    static View Framing(const Bounds& bounds, const Quat& rotation, float fieldOfView, const glm::ivec2& size);
+
     [[nodiscard]] float Aspect() const { return static_cast<float>(size.x) / static_cast<float>(std::max(size.y, 1)); }
     [[nodiscard]] float HalfHeightAtOneMetre() const { return std::tan(fieldOfView * degreesToRadians / 2); }
     [[nodiscard]] Mat4 ViewProjection() const;

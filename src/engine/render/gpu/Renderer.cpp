@@ -50,7 +50,7 @@ FrameUniforms Describe(const DrawList& list, const View& view, const ShadowMap& 
 void Clear(GLuint framebuffer, const Color& color) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDisable(GL_SCISSOR_TEST);
-    glClearColor(color.r, color.g, color.b, 1);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
@@ -89,7 +89,7 @@ Image Renderer::DrawImage(const DrawList& list, const View& view) {
     const SmoothTarget target(view.size);
     Draw(list, view, target.Framebuffer(), true);
     target.Resolve();
-    return ReadFramebuffer(view.size.x, view.size.y);
+    return ReadFramebuffer(view.size.x, view.size.y, list.atmosphere.hazeColor.a < 1 ? 4 : 3);
 }
 
 void Renderer::Draw(const DrawList& list, const View& view, GLuint framebuffer, bool best) {
