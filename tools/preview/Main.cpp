@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Studio.h"
-#include "app/Types.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/RenderSystem.h"
@@ -59,7 +59,9 @@ Image TakePicture(const Studio& studio, const std::vector<Subject>& subjects, co
 void Run(const Options& options) {
     const TemporaryFolder dataFolder;
     HeadlessHost host(dataFolder.path);
-    World world(host, AllTypes(), options.contentFolder);
+    TypeRegistry types;
+    AddRenderTypes(types);
+    World world(host, types, options.contentFolder);
     const Studio studio(world.AddSystem<RenderSystem>(host), world.GetContent(), {options.size.first, options.size.second});
 
     std::vector<Subject> subjects;

@@ -1,19 +1,11 @@
 #include "engine/render/RenderSystem.h"
 
-#include "engine/content/TypeRegistry.h"
 #include "engine/host/Host.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gpu/Renderer.h"
 
 namespace ossmark {
-
-void AddRenderTypes(TypeRegistry& types) {
-    types.Add<Camera, Halo, Lighting, MeshRenderer, PointLight>();
-    types.AddAsset<Model>(".model");
-    types.AddAsset<Material>(".material");
-}
 
 RenderSystem::RenderSystem(Host& host) : host(host) {}
 

@@ -15,9 +15,6 @@ class Drawable;
 class Host;
 class MeshRenderer;
 class Renderer;
-class TypeRegistry;
-
-void AddRenderTypes(TypeRegistry& types);
 
 struct RenderStatistics {
     int drawCalls = 0;

@@ -1,0 +1,16 @@
+#include "engine/render/RenderTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+
+namespace ossmark {
+
+void AddRenderTypes(TypeRegistry& types) {
+    types.Add<Camera, Halo, Lighting, MeshRenderer, PointLight>();
+    types.AddAsset<Model>(".model");
+    types.AddAsset<Material>(".material");
+}
+
+}  // namespace ossmark
