@@ -19,7 +19,13 @@ Color Faded(float alpha) {
 /// Joins the points from `first` on, which were added row by row: along +x, then along +z.
 void JoinGrid(Shape& shape, int first, int columns) {
     for (int at = first; at + columns < static_cast<int>(shape.points.size()); ++at) {
-        if ((at - first + 1) % columns != 0) shape.AddFace({at, at + columns, at + columns + 1, at + 1});
+        if ((at - first + 1) % columns == 0) continue;
+        std::array quad{at, at + columns, at + columns + 1, at + 1};
+
+        // The diagonal avoids a lone opaque corner, which rounds the corners of a soft plane alike.
+        const auto alpha = [&](int corner) { return shape.tints[quad[corner]].a; };
+        if (alpha(0) + alpha(2) > alpha(1) + alpha(3)) std::ranges::rotate(quad, quad.begin() + 1);
+        shape.AddFace(quad);
     }
 }
 

@@ -1,5 +1,5 @@
-#include "engine/render/model/ModelReader.h"
-
+#include "engine/content/Content.h"
+#include "engine/content/Reader.h"
 #include "engine/math/Random.h"
 #include "engine/render/model/Copies.h"
 #include "engine/render/model/Merge.h"
@@ -98,10 +98,10 @@ Piece ReadPiece(const Node& part, const Style& style, Random& random) {
 
 class PartReader {
 public:
-    explicit PartReader(const ModelFiles& files) : files(files) {}
+    explicit PartReader(const Content& content) : content(content) {}
 
     /// Adds the part with all its copies.
-    void Read(const Node& part, const Style& outer, uint64_t seed, Assembly& target) const {
+    void Read(const Node& part, const Style& outer, uint64_t seed, Assembly& target) {
         CheckKeys(part);
         const Node* ownSeed = part.Find("seed");
         Random random(seed + (ownSeed ? ownSeed->Int() : 0));
@@ -118,13 +118,13 @@ public:
     }
 
 private:
-    [[nodiscard]] Assembly ReadBody(const Node& part, const Style& outer, Random random) const {
+    [[nodiscard]] Assembly ReadBody(const Node& part, const Style& outer, Random random) {
         const Style style = Restyled(outer, part, random);
         Assembly body;
         if (const Node* parts = part.Find("parts")) {
             for (const Node& child : parts->Items()) Read(child, style, random.Next(), body);
         } else if (const Node* address = part.Find("model")) {
-            Read(files(*address), style, random.Next(), body);
+            Read(Included(*address), style, random.Next(), body);
         } else if (const Node* size = part.Find("collider")) {
             body.colliders.push_back(BoxMatrix(Vec3(0), size->AsVec3()));
         } else {
@@ -144,17 +144,23 @@ private:
         return pose.ToMatrix();
     }
 
-    const ModelFiles& files;
+    const Node& Included(const Node& address) {
+        const auto [entry, isNew] = included.try_emplace(address.Text());
+        if (isNew) entry->second = content.Parse(address.Text(), &address);
+        return entry->second;
+    }
+
+    const Content& content;
+    std::map<std::string, Node> included;
 };
 
 }  // namespace
 
-Model ReadModel(const Node& part, const Node& sharedColors, const ModelFiles& files) {
+void Model::Read(const Node& node, Reader& reader) {
     Assembly assembly;
-    PartReader(files).Read(part, {Palette(sharedColors)}, 0, assembly);
-    Model model = Merge(assembly.pieces);
-    for (const Mat4& collider : assembly.colliders) model.colliders.push_back(BoxPose(collider));
-    return model;
+    PartReader(reader.content).Read(node, {Palette(reader.content)}, 0, assembly);
+    *this = Merge(assembly.pieces);
+    for (const Mat4& collider : assembly.colliders) colliders.push_back(BoxPose(collider));
 }
 
 }  // namespace ossmark

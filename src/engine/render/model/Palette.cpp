@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/Strings.h"
+#include "engine/content/Content.h"
 #include "engine/content/Node.h"
 #include "engine/math/Random.h"
 
@@ -28,8 +29,8 @@ std::optional<Color> Palette::Find(std::string_view name) const {
     for (const auto& [known, color] : declared) {
         if (known == name) return color;
     }
-    const Node* named = shared->Find(name);
-    return ParseColor(named ? named->Text() : name);
+    const Color* shared = content->FindColor(name);
+    return shared ? *shared : ParseColor(name);
 }
 
 }  // namespace ossmark

@@ -7,14 +7,14 @@
 
 namespace ossmark {
 
+class Content;
 class Node;
 class Random;
 
 /// The colour names in force at one part of a model. The nodes that it is given must outlive it.
 class Palette {
 public:
-    /// `shared` maps the names that every model may use.
-    explicit Palette(const Node& shared) : shared(&shared) {}
+    explicit Palette(const Content& content) : content(&content) {}
 
     /// Adds the names of a map, except those that an outer part has named already.
     void Declare(const Node& colors, Random& random);
@@ -25,7 +25,7 @@ public:
 private:
     [[nodiscard]] std::optional<Color> Find(std::string_view name) const;
 
-    const Node* shared;
+    const Content* content;
     std::vector<std::pair<std::string_view, Color>> declared;
 };
 

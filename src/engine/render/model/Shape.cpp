@@ -187,6 +187,13 @@ Shape Wedge(const Vec3& size) {
 
 Shape Lathe(std::span<const Vec2> profile, bool closed, int sides, float arc) {
     const bool whole = arc >= 360;
+    if (!whole && !closed) {
+        // A slice is closed along the axis.
+        std::vector<Vec2> slice(profile.begin(), profile.end());
+        if (slice.back().x > 0) slice.emplace_back(0, slice.back().y);
+        if (slice.front().x > 0) slice.emplace_back(0, slice.front().y);
+        return Lathe(slice, true, sides, arc);
+    }
     const float step = arc * degreesToRadians / static_cast<float>(sides);
     const float start = whole ? step / 2 : -arc * degreesToRadians / 2;
     Shape lathe;
