@@ -1,10 +1,10 @@
 #include <CLI/CLI.hpp>
 
 #include "Studio.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/World.h"
 
 namespace ossmark {
@@ -62,10 +62,12 @@ void Run(const Options& options) {
     TypeRegistry types;
     AddRenderTypes(types);
     World world(host, types, options.contentFolder);
-    const Studio studio(world.AddSystem<RenderSystem>(host), world.GetContent(), {options.size.first, options.size.second});
+    const Studio studio(world.AddSystem<RenderSystem>(host), world.GetContent(),
+                        {options.size.first, options.size.second});
 
     std::vector<Subject> subjects;
-    for (const std::string& address : options.addresses) Report(address, subjects.emplace_back(world.GetContent(), address));
+    for (const std::string& address : options.addresses)
+        Report(address, subjects.emplace_back(world.GetContent(), address));
     ReplaceFile(std::filesystem::absolute(options.output), TakePicture(studio, subjects, options).EncodePng());
 }
 

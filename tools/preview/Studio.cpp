@@ -34,8 +34,10 @@ Studio::Studio(RenderSystem& renderer, Content& content, const glm::ivec2& size)
 Image Studio::Sheet(const Subject& subject) const {
     static const std::array angles{Vec2(25, 140), Vec2(25, 35), Vec2(4, 90), Vec2(8, 180), Vec2(55, 150)};
     return Grid(angles.size() + 1, [&](size_t i, const glm::ivec2& cell) {
-        if (i == angles.size()) return OnFloor(subject, GameView(Vec3(0), gameRange * static_cast<float>(cell.y) / 720, cell));
-        return OnFloor(subject, View::Framing(subject.Measure(), Euler(angles[i].x, angles[i].y, 0), portraitLens, cell));
+        if (i == angles.size())
+            return OnFloor(subject, GameView(Vec3(0), gameRange * static_cast<float>(cell.y) / 720, cell));
+        return OnFloor(subject,
+                       View::Framing(subject.Measure(), Euler(angles[i].x, angles[i].y, 0), portraitLens, cell));
     });
 }
 
@@ -55,7 +57,8 @@ Image Studio::Map(const Subject& scene) const {
     DrawList list = scene.list;
     for (const DrawList::Mesh& mesh : scene.list.meshes) {
         for (const Pose& collider : mesh.model->colliders) {
-            list.Add(DrawList::Mesh{cube.get(), mesh.matrix * collider.ToMatrix(), {1, 0, 0, 0.3f}, Blend::Transparent, 1});
+            list.Add(
+                DrawList::Mesh{cube.get(), mesh.matrix * collider.ToMatrix(), {1, 0, 0, 0.3f}, Blend::Transparent, 1});
         }
     }
     const Bounds area{{-mapReach, 0, -mapReach}, {mapReach, 0, mapReach}};

@@ -13,7 +13,8 @@ public:
     void Draw(DrawList& list) const override;
 };
 
-/// A lamp that casts no shadows. The first few in view count. They make every pixel dearer, so keep them out of battles.
+/// A lamp that casts no shadows. The first few in view count. They make every pixel dearer, so keep them out of
+/// battles.
 class PointLight final : public Drawable {
 public:
     static void Describe(Type<PointLight>& type);

@@ -66,14 +66,17 @@ gl::Texture MakeGrain() {
             const float gravel = 0.018f * blotch + 0.035f * grit + 0.04f * (specks.At(x, y) - 0.5f);
 
             const float wave = Repeat(v * 26 + u * 9 + drift * 2.6f + lumps * 0.5f, 1);
-            const float ripples = (std::min(wave / 0.8f, (1 - wave) / 0.2f) - 0.5f) * 0.14f * Clamp01(0.5f + 2 * broad.Smooth(v, u));
+            const float ripples =
+                (std::min(wave / 0.8f, (1 - wave) / 0.2f) - 0.5f) * 0.14f * Clamp01(0.5f + 2 * broad.Smooth(v, u));
 
             const Vec2 cell = plates.Cell(u + 0.01f + lumps * 0.012f, v + 0.01f + grit * 0.004f);
-            const float cracks = 0.05f * cell.y - 0.24f * InverseLerp(0.075f, 0.02f, cell.x) * Clamp01(0.75f + 1.6f * drift);
+            const float cracks =
+                0.05f * cell.y - 0.24f * InverseLerp(0.075f, 0.02f, cell.x) * Clamp01(0.75f + 1.6f * drift);
 
             constexpr int slab = size / 8;
             const int joint = std::min(x % slab, y % slab);
-            const float paving = joint == 0 ? -0.3f : (joint == 1 ? 0.06f : 0) + 0.11f * (broad.At(x / slab, y / slab) - 0.5f);
+            const float paving =
+                joint == 0 ? -0.3f : (joint == 1 ? 0.06f : 0) + 0.11f * (broad.At(x / slab, y / slab) - 0.5f);
 
             for (const float value : {gravel, ripples, cracks, paving}) {
                 pixels.push_back(static_cast<uint8_t>(Clamp01(value + 0.5f) * 255));

@@ -31,7 +31,8 @@ void MeshBatches::Prepare(const DrawList& list, const Frustum& camera, const Fru
         const int order = IsTiled(*mesh.model) ? -1 : static_cast<int>(mesh.blend);
         const Vec3 nearest = glm::clamp(list.camera.position, bounds.least, bounds.most);
         const bool coarse = distance(nearest, list.camera.position) > fineRange;
-        entries.push_back({mesh.blend == Blend::Opaque ? Group::Opaque : Group::SeeThrough, order, upload, coarse, mirrored, &mesh});
+        entries.push_back(
+            {mesh.blend == Blend::Opaque ? Group::Opaque : Group::SeeThrough, order, upload, coarse, mirrored, &mesh});
     }
     std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.Key(), entry.mesh); });
 
@@ -72,9 +73,11 @@ void MeshBatches::DrawRun(std::span<const Entry> run, Model::Layer layer, const 
     }
     for (const Model::Tile& tile : model.tiles) {
         const Model::IndexRange& range = tile.layers[layer];
-        if (range.count == 0 || (IsTiled(model) && !frustum.Touches(tile.bounds.Transformed(first.mesh->matrix)))) continue;
+        if (range.count == 0 || (IsTiled(model) && !frustum.Touches(tile.bounds.Transformed(first.mesh->matrix))))
+            continue;
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(range.first * sizeof(uint32_t)), static_cast<GLsizei>(run.size()));
+                                reinterpret_cast<const void*>(range.first * sizeof(uint32_t)),
+                                static_cast<GLsizei>(run.size()));
         ++statistics.drawCalls;
         statistics.triangles += range.count / 3 * run.size();
     }

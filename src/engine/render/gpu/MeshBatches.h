@@ -46,7 +46,8 @@ private:
     };
 
     const Upload& Uploaded(const Model& model);
-    void DrawRun(std::span<const Entry> run, Model::Layer layer, const Frustum& frustum, RenderStatistics& statistics) const;
+    void DrawRun(std::span<const Entry> run, Model::Layer layer, const Frustum& frustum,
+                 RenderStatistics& statistics) const;
 
     std::unordered_map<const Model*, Upload> uploads;
     uint64_t uploadCount = 0;

@@ -1,7 +1,6 @@
 #include "engine/render/gpu/Targets.h"
 
 #include <fmt/core.h>
-
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include <stdexcept>
@@ -64,7 +63,8 @@ ShadowMap::Fit ShadowMap::FitTo(const View& view, const Vec3& towardSun, float r
     const Vec2 texel = extent / static_cast<float>(size - 2);
     const Vec2 least = glm::round((Vec2(seen.Center()) - extent / 2.f) / texel) * texel;
     const Vec2 most = least + texel * static_cast<float>(size);
-    const Mat4 box = glm::orthoLH_NO(least.x, most.x, least.y, most.y, seen.least.z - furthestCaster, seen.most.z + fitStep);
+    const Mat4 box =
+        glm::orthoLH_NO(least.x, most.x, least.y, most.y, seen.least.z - furthestCaster, seen.most.z + fitStep);
     return {box * glm::mat4_cast(toSun), std::max(texel.x, texel.y)};
 }
 

@@ -46,7 +46,8 @@ void AddBand(Shape& shape, std::span<const Vec3> path, const StripStyle& style, 
         const Vec3 right = cross(worldUp, in + out) / std::max(1 + dot(in, out), 0.5f);
         const float width = Lerp(style.widths.x, style.widths.y, static_cast<float>(i) / static_cast<float>(last));
         const bool fadedEnd = style.soft > 0 && last > 1 && (i == 0 || i == last);
-        const Vec2 sideScale(1 + random.Range(-style.ragged, style.ragged), 1 + random.Range(-style.ragged, style.ragged));
+        const Vec2 sideScale(1 + random.Range(-style.ragged, style.ragged),
+                             1 + random.Range(-style.ragged, style.ragged));
         for (const Lane& lane : lanes) {
             const float across = lane.position * width * sideScale[lane.position > 0];
             shape.AddPoint(path[i] + right * (style.offset + across), Faded(fadedEnd ? 0 : lane.alpha));
@@ -104,7 +105,8 @@ Shape Disc(const Vec2& radii, const DiscStyle& style, Random& random) {
     Shape disc;
     const float firstReach = 1 - style.ragged * random.Value();
     for (int i = 0; i <= style.sides; ++i) {
-        const float angle = (static_cast<float>(i) / static_cast<float>(style.sides) - 0.5f) * style.arc * degreesToRadians;
+        const float angle =
+            (static_cast<float>(i) / static_cast<float>(style.sides) - 0.5f) * style.arc * degreesToRadians;
         const float reach = i % style.sides == 0 ? firstReach : 1 - style.ragged * random.Value();
         const Vec3 edge(std::sin(angle) * radii.x * reach, 0, std::cos(angle) * radii.y * reach);
         for (const Lane& ring : rings) disc.AddPoint(edge * ring.position, Faded(ring.alpha));
@@ -144,8 +146,10 @@ Shape Ground(const Vec2& size, const GroundStyle& style, Random& random) {
     Shape ground;
     for (int row = 0; row <= cells.y; ++row) {
         for (int column = 0; column <= cells.x; ++column) {
-            const Vec2 at = (Vec2(column, row) / Vec2(cells) - 0.5f) * size + random.InsideUnitCircle() * style.cell * 0.3f;
-            const float mottle = 0.65f * Noise(at / style.mottle, seed) + 0.35f * Noise(at / style.mottle * 2.7f, seed + 1);
+            const Vec2 at =
+                (Vec2(column, row) / Vec2(cells) - 0.5f) * size + random.InsideUnitCircle() * style.cell * 0.3f;
+            const float mottle =
+                0.65f * Noise(at / style.mottle, seed) + 0.35f * Noise(at / style.mottle * 2.7f, seed + 1);
             const float outside = length(glm::max(glm::abs(at) - style.level / 2.f, 0.f));
             const float dune = 0.8f * Noise(at / 11.f, seed + 2) + 0.2f * random.Value();
             ground.AddPoint({at.x, style.rise * InverseLerp(0, 10, outside) * dune, at.y},

@@ -42,7 +42,8 @@ public:
             Model::Tile& tile = model.tiles.emplace_back(draft.bounds);
             for (size_t layer = 0; layer < Model::LayerCount; ++layer) {
                 const std::vector<uint32_t>& indices = draft.layers[layer];
-                tile.layers[layer] = {static_cast<uint32_t>(model.indices.size()), static_cast<uint32_t>(indices.size())};
+                tile.layers[layer] = {static_cast<uint32_t>(model.indices.size()),
+                                      static_cast<uint32_t>(indices.size())};
                 model.indices.insert(model.indices.end(), indices.begin(), indices.end());
             }
             model.bounds.Add(tile.bounds);
@@ -112,7 +113,8 @@ private:
                 if (!(layers >> layer & 1)) continue;
                 for (const uint32_t corner : {0u, i - 1, i}) {
                     // A shadow needs no normals, so its faces share their corners.
-                    tile.layers[layer].push_back(layer == Model::Shadow ? *vertexAtPoint[face[corner]] : first + corner);
+                    tile.layers[layer].push_back(layer == Model::Shadow ? *vertexAtPoint[face[corner]]
+                                                                        : first + corner);
                 }
             }
         }
@@ -121,21 +123,24 @@ private:
     Model::Vertex MakeVertex(const Paint& paint, const Shape& shape, int point, const Vec3& normal, float brightness) {
         Color color = paint.color;
         if (paint.fade) {
-            color = Lerp(color, *paint.fade, InverseLerp(shapeBounds.least.y, shapeBounds.most.y, shape.points[point].y));
+            color =
+                Lerp(color, *paint.fade, InverseLerp(shapeBounds.least.y, shapeBounds.most.y, shape.points[point].y));
         }
         if (paint.top && normal.y > 0.75f) color = *paint.top;
         if (!shape.tints.empty()) color = color * shape.tints[point];
 
         const float foot = InverseLerp(footHeight, 0, points[point].y) * (1 - std::abs(normal.y));
         const float shade = Lerp(brightness * (1 - footShade * foot), 1.f, paint.glow);
-        return {points[point],
-                {ToSignedByte(normal.x), ToSignedByte(normal.y), ToSignedByte(normal.z), ToSignedByte(paint.glow)},
-                {ToByte(color.r * shade), ToByte(color.g * shade), ToByte(color.b * shade), ToByte(color.a * paint.alpha)}};
+        return {
+            points[point],
+            {ToSignedByte(normal.x), ToSignedByte(normal.y), ToSignedByte(normal.z), ToSignedByte(paint.glow)},
+            {ToByte(color.r * shade), ToByte(color.g * shade), ToByte(color.b * shade), ToByte(color.a * paint.alpha)}};
     }
 
     /// Tiles sort from south to north, which is front to back for the game's camera.
     TileDraft& TileAt(const Vec3& point) {
-        return drafts[tiled ? std::pair(RoundToInt(point.z / tileSize), RoundToInt(point.x / tileSize)) : std::pair(0, 0)];
+        return drafts[tiled ? std::pair(RoundToInt(point.z / tileSize), RoundToInt(point.x / tileSize))
+                            : std::pair(0, 0)];
     }
 
     Model model;

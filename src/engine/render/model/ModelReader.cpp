@@ -36,7 +36,8 @@ struct Assembly {
             const Mat4 matrix = place * piece.matrix;
             for (const Vec3& point : piece.shape->points) bounds.Add(Vec3(matrix * Vec4(point, 1)));
         }
-        for (const Mat4& collider : colliders) bounds.Add(Bounds{Vec3(-0.5f), Vec3(0.5f)}.Transformed(place * collider));
+        for (const Mat4& collider : colliders)
+            bounds.Add(Bounds{Vec3(-0.5f), Vec3(0.5f)}.Transformed(place * collider));
         return bounds;
     }
 
@@ -86,7 +87,9 @@ Style Restyled(Style style, const Node& part, Random& random) {
 
 Piece ReadPiece(const Node& part, const Style& style, Random& random) {
     const ShapeKind& kind = *ShapeKind::Of(part);
-    const auto read = [&](float bevel) { return std::make_shared<Shape>(kind.Read(part, style.palette, bevel, random)); };
+    const auto read = [&](float bevel) {
+        return std::make_shared<Shape>(kind.Read(part, style.palette, bevel, random));
+    };
     const float bevel = FloatOr(part, "bevel", 0);
     Piece piece{.shape = read(bevel), .paint = style.paint};
     piece.unbevelled = bevel > 0 && bevel < finestBevelFromAfar ? read(0) : piece.shape;

@@ -48,7 +48,8 @@ std::vector<Vec3> Smoothed(std::span<const Vec3> path, int steps) {
         const Vec3 a = at(i - 1), b = at(i), c = at(i + 1), d = at(i + 2);
         for (int step = 0; step < steps; ++step) {
             const float t = static_cast<float>(step) / static_cast<float>(steps);
-            curve.push_back(b + 0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
+            curve.push_back(b +
+                            0.5f * t * (c - a + t * (2.f * a - 5.f * b + 4.f * c - d + t * (3.f * (b - c) + d - a))));
         }
     }
     curve.push_back(path.back());

@@ -149,10 +149,13 @@ Shape MakeCrack(const Source& source) {
 Shape MakeGround(const Source& source) {
     const Node& part = source.part;
     const Vec2 size = source.value.AsVec2();
-    shapes::GroundStyle style{{}, part.Find("cell") ? Positive(part["cell"]) : 3,
-                              part.Find("mottle") ? Positive(part["mottle"]) : 14, Vec2Or(part, "level", size),
+    shapes::GroundStyle style{{},
+                              part.Find("cell") ? Positive(part["cell"]) : 3,
+                              part.Find("mottle") ? Positive(part["mottle"]) : 14,
+                              Vec2Or(part, "level", size),
                               FloatOr(part, "rise", 0)};
-    for (const Node& color : AtLeast(part["colors"], 1)) style.colors.push_back(source.palette.Read(color, source.random));
+    for (const Node& color : AtLeast(part["colors"], 1))
+        style.colors.push_back(source.palette.Read(color, source.random));
     return shapes::Ground(size, style, source.random);
 }
 
