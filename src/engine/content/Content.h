@@ -62,6 +62,7 @@ public:
     [[nodiscard]] const Color* FindColor(std::string_view name) const;
 
     [[nodiscard]] Localization& GetLocalization() { return localization; }
+    [[nodiscard]] const TypeRegistry& Types() const { return types; }
     [[nodiscard]] const Path& Folder() const { return folder; }
 
 private:

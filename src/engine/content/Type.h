@@ -32,6 +32,7 @@ public:
     /// Takes over the fields, the operations and the `Construct` of a base class.
     template <class Parent>
     Type& Base() {
+        info.bases.push_back(TypeName<Parent>());
         Type<Parent>(info, sample, whole).Gather();
         return *this;
     }

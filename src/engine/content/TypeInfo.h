@@ -61,6 +61,9 @@ struct TypeInfo {
     void CopyFields(const void* from, void* to) const;
 
     std::string_view name;
+
+    /// The names of the base classes whose fields and operations it took over.
+    std::vector<std::string_view> bases;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
 
