@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "interface/framework/UILayerComponent.h"
+
+namespace ossmark {
+
+/// Makes screens and popups from "Screens/<type>.prefab". What it gives is injected, and on no layer until its Show.
+class UIFactory {
+public:
+    UIFactory(Container& diContainer, World& world) : diContainer(diContainer), world(world) {}
+
+    /// None when there is no such template.
+    template <std::derived_from<UILayerComponent> T>
+    T* Create() {
+        return dynamic_cast<T*>(CreateNamed(TypeName<T>()));
+    }
+    UILayerComponent* Create(const UILayerComponent& like);
+    UILayerComponent* Create(const AssetRef& address);
+
+    /// Creates and shows one whose template has to exist.
+    template <std::derived_from<UILayerComponent> T>
+    T& Open() {
+        return static_cast<T&>(OpenNamed(TypeName<T>()));
+    }
+
+    [[nodiscard]] SceneObject* LoadAsset(std::string_view typeName) const;
+
+private:
+    UILayerComponent* CreateNamed(std::string_view typeName);
+    UILayerComponent& OpenNamed(std::string_view typeName);
+
+    Container& diContainer;
+    World& world;
+};
+
+}  // namespace ossmark
