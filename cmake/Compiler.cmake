@@ -4,9 +4,9 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# g++ 12 raises -Wrestrict on sound std::string concatenations.
+# g++ 12 raises -Wrestrict on sound std::string concatenations, and -Wmaybe-uninitialized on moves of a std::variant.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
-                    -Wno-missing-field-initializers -Wno-restrict -pthread)
+                    -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized -pthread)
 add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT)
 add_link_options(-fuse-ld=mold -pthread)
 

@@ -43,7 +43,15 @@ SceneObject& Content::LoadTemplate(const std::string& address, const Node* from)
     if (!address.ends_with(".prefab") && !address.ends_with(".scene")) {
         Fail(from, fmt::format("\"{}\" is not a template's address", address));
     }
-    const Node node = Parse(address, from);
+    return ReadTemplate(Parse(address, from), address);
+}
+
+SceneObject& Content::AddTemplate(const std::string& text) {
+    const std::string address = fmt::format("Text{}", templates.size());
+    return ReadTemplate(Node::Parse(text, address), address);
+}
+
+SceneObject& Content::ReadTemplate(const Node& node, const std::string& address) {
     try {
         TemplateLoader(*this).Load(node, address, templates[address]);
     } catch (...) {

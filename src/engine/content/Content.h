@@ -39,6 +39,9 @@ public:
     SceneObject& LoadTemplate(const std::string& address, const Node* from = nullptr);
     SceneObject& LoadTemplate(const AssetRef& reference) { return LoadTemplate(reference.address); }
 
+    /// A template that is in no file.
+    SceneObject& AddTemplate(const std::string& text);
+
     /// The caller includes Type.h.
     template <class T>
     Asset<T> Load(const std::string& address, const Node* from = nullptr) {
@@ -79,6 +82,7 @@ private:
     };
 
     void AddPalette(const Node& palette);
+    SceneObject& ReadTemplate(const Node& node, const std::string& address);
 
     World& world;
     const TypeRegistry& types;

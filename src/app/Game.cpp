@@ -1,0 +1,39 @@
+#include "app/Game.h"
+
+#include "app/AppTypes.h"
+#include "engine/audio/SoundEngine.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/input/Input.h"
+
+namespace ossmark {
+namespace {
+
+const TypeRegistry& AllTypes() {
+    static const TypeRegistry all = [] {
+        TypeRegistry types;
+        AddAppTypes(types);
+        return types;
+    }();
+    return all;
+}
+
+void AddSystems(World& world) {
+    world.AddSystem<Input>();
+    world.AddSystem<SoundEngine>(world);
+}
+
+}  // namespace
+
+Game::Game(Host& host, BuildSettings buildSettings)
+    : settings(std::move(buildSettings)), world(host, AllTypes(), ExecutableFolder() / "content") {
+    world.EngineServices().BindInstance(settings);
+    AddSystems(world);
+    world.OpenProject("Project.prefab");
+}
+
+void Game::Run() {
+    world.OpenScene("Boot");
+    while (!world.IsQuitting()) world.RunFrame();
+}
+
+}  // namespace ossmark

@@ -1,0 +1,7 @@
+#include "app/GarageInstaller.h"
+
+namespace ossmark {
+
+void GarageInstaller::Initialize() {}
+
+}  // namespace ossmark

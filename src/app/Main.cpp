@@ -1,0 +1,45 @@
+#include <fcntl.h>
+#include <fmt/core.h>
+
+#include <csignal>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+
+namespace ossmark {
+namespace {
+
+/// Makes the folder and keeps other games out of it for as long as the result lives.
+File ClaimDataFolder(const Path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.message()));
+    File claim(folder, O_RDONLY | O_DIRECTORY);
+    if (!claim.TryLock()) throw std::runtime_error(fmt::format("Another game is using {}", folder.string()));
+    return claim;
+}
+
+void Play(const CommandLine& line) {
+    BuildSettings settings = BuildSettings::Load();
+    if (!line.settingsFile.empty()) settings.Override(line.settingsFile);
+    settings.cheats = line.cheats;
+    const File claim = ClaimDataFolder(line.dataFolder);
+    DesktopHost host(line.dataFolder, line.window);
+    Game(host, std::move(settings)).Run();
+}
+
+}  // namespace
+}  // namespace ossmark
+
+int main(int argumentCount, char** arguments) {
+    // A file size limit is then a failed write, like a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    try {
+        if (const auto line = ossmark::CommandLine::Parse(argumentCount, arguments)) ossmark::Play(*line);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "ossmark: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include "engine/EngineTypes.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/host/HeadlessHost.h"
+#include "engine/inject/Installer.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputActions.h"
+#include "engine/scene/ObjectPool.h"
+#include "engine/scene/World.h"
+
+namespace ossmark {
+namespace {
+
+struct Diary {
+    std::string Take() { return std::exchange(text, ""); }
+    std::string text;
+};
+
+struct Probe : Component, IPoolable {
+    static void Describe(Type<Probe>& type) {
+        type.Field("speed", &Probe::speed)
+            .Field("other", &Probe::other)
+            .Field("rung", &Probe::rung)
+            .Operation("Note", &Probe::Note);
+    }
+
+    void Construct(Diary& shared) { diary = &shared; }
+    void Note(const std::string& word) { diary->text += GetObject().name + "." + word + " "; }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnFirstFrame() override { Note("first"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+    void OnSpawn() override {}
+    void OnDespawn() override { Note("despawn"); }
+
+    Routine Wait() { co_await Seconds{0.5f}; }
+    Routine Tick() {
+        for (;;) {
+            Note("tick");
+            co_await Wait();
+        }
+    }
+
+    Diary* diary = nullptr;
+    float speed = 0;
+    Ref<Probe> other;
+    BoundEvent<std::string> rung;
+};
+
+class Mover final : public Probe {
+    void OnPhysicsStep(float seconds) override {
+        GetObject().SetPosition(GetObject().Position() + worldRight * speed * seconds);
+    }
+};
+
+class CoreTest : public testing::Test {
+protected:
+    CoreTest() {
+        Write("Layers.yaml", "[Default]");
+        Write("Pair.prefab", R"yaml(
+components: {Probe: {speed: 1, other: "@/Child", rung: ["@/Child.Note", "@/Child.SetActive(false)"]}}
+children: [{name: Child, components: {Mover: {other: "@.."}}}])yaml");
+        AddEngineTypes(types);
+        types.Add<Probe, Mover>();
+        world.emplace(host, types, folder.path);
+        world->EngineServices().BindInstance(diary);
+        world->AddSystem<Input>();
+    }
+
+    void Write(const std::string& address, std::string_view text) { ReplaceFile(folder.path / address, AsBytes(text)); }
+    SceneObject& Make(const std::string& text) { return world->Instantiate(world->GetContent().AddTemplate(text)); }
+    void Step(int frames = 1) {
+        while (frames-- > 0) world->RunFrame();
+    }
+
+    TemporaryFolder folder;
+    HeadlessHost host{folder.path};
+    TypeRegistry types;
+    Diary diary;
+    std::optional<World> world;
+};
+
+TEST_F(CoreTest, HooksRunInOrderAndDestructionWaitsForTheFramesEnd) {
+    const Ref<SceneObject> object = &Make("{name: A, base: Pair.prefab, set: {Child/Mover: {enabled: false}}}");
+    EXPECT_EQ(diary.Take(), "A.create A.enable Child.create ");
+    object->Destroy();
+    EXPECT_TRUE(object);
+    Step();
+    EXPECT_EQ(diary.Take(), "A.first A.disable A.destroy Child.destroy ");
+    EXPECT_FALSE(object);
+}
+
+TEST_F(CoreTest, ACopyRefersToItsOwnObjectsAndADerivedTemplateLeavesItsBaseAlone) {
+    auto& derived = Make("{name: A, base: Pair.prefab, components: {Probe: {speed: 2}}}").Require<Probe>();
+    auto& plain = Make("base: Pair.prefab").Require<Probe>();
+    EXPECT_EQ(derived.speed, 2);
+    EXPECT_EQ(plain.speed, 1);
+    EXPECT_EQ(derived.other->other, &derived);
+    diary.Take();
+    derived.rung.Raise("hello");
+    EXPECT_EQ(diary.Take(), "Child.hello Child.disable ");
+    EXPECT_TRUE(plain.other->IsActiveAndEnabled());
+}
+
+TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"components: {Prob: {}}", "unknown component type \"Prob\""},
+        {"components: {Probe: {sped: 1}}", "Probe has no field \"sped\""},
+        {"components: {Probe: {speed: fast}}", "expected a number"},
+        {"components: {Probe: {other: \"@/Nobody\"}}", "has no child or component \"Nobody\""},
+        {"components: {Probe: {rung: \"@/Probe.Jump\"}}", "no operation \"Jump\""},
+        {"name: Twice", "\"name\" is given twice"},
+        {"layer: Sky", "there is no layer \"Sky\""},
+        {"base: Missing.prefab", "there is no file \"Missing.prefab\""},
+        {"base: Bad.prefab", "itself needs this file"},
+    };
+    for (const auto& [line, problem] : cases) {
+        Write("Bad.prefab", std::string("name: Bad\n") + line);
+        try {
+            world->GetContent().LoadTemplate("Bad.prefab");
+            ADD_FAILURE() << line;
+        } catch (const ContentError& error) {
+            const std::string_view text = error.what();
+            EXPECT_TRUE(text.starts_with("Bad.prefab:2: ") && text.find(problem) != text.npos) << text;
+        }
+    }
+}
+
+TEST_F(CoreTest, RoutinesFollowGameTimeAndActivationWhileDelaysFollowNeither) {
+    auto& probe = Make("{name: A, components: {Probe: }}").Require<Probe>();
+    Step();
+    diary.Take();
+    probe.StartRoutine(probe.Tick());
+    Step(30);
+    EXPECT_EQ(diary.Take(), "A.tick A.tick ");
+    world->GetTime().scale = 0;
+    probe.Delay(1, [&] { probe.Note("late"); });
+    Step(40);
+    probe.GetObject().SetActive(false);
+    world->GetTime().scale = 1;
+    Step(40);
+    EXPECT_EQ(diary.Take(), "A.disable A.late ");
+}
+
+TEST_F(CoreTest, WhatPhysicsMovesIsDrawnEvenlyAtAnyFrameRate) {
+    const SceneObject& object = Make("components: {Mover: {speed: 10}}");
+    for (const float rate : {144.0f, 45.0f, 60.0f}) {
+        host.frameSeconds = 1 / rate;
+        Step(60);
+        for (int frame = 0; frame < 20; ++frame) {
+            const float before = object.DrawnPose().position.x;
+            Step();
+            EXPECT_NEAR(object.DrawnPose().position.x - before, 10 / rate, 1e-3) << rate;
+        }
+    }
+}
+
+TEST_F(CoreTest, APoolRecyclesItsOldestAndIgnoresStaleReturns) {
+    SceneObject& prefab = world->GetContent().AddTemplate("{name: A, components: {Probe: }}");
+    ObjectPool& pool = ObjectPool::Create(world->SceneRoot(), prefab, 1, 2);
+    SceneObject* first = pool.Spawn({});
+    SceneObject* second = pool.Spawn({});
+    pool.Despawn(*first, 0.1f);
+    EXPECT_EQ(pool.Spawn({}), first);
+    Step(20);
+    EXPECT_TRUE(first->IsActive());
+    diary.Take();
+    pool.Despawn(*second);
+    pool.Despawn(*second);
+    EXPECT_EQ(diary.Take(), "A.despawn A.disable ");
+    EXPECT_EQ(pool.Total(), 2);
+}
+
+struct Hen;
+struct Egg {
+    void Construct(Hen& laidBy) { hen = &laidBy; }
+    Hen* hen = nullptr;
+};
+struct Hen {
+    explicit Hen(Egg& egg) : egg(egg) {}
+    Egg& egg;
+};
+
+TEST_F(CoreTest, TwoServicesCanNeedEachOtherInEitherOrder) {
+    for (const bool henFirst : {true, false}) {
+        Container container(*world);
+        if (henFirst) container.Bind<Hen>();
+        container.Bind<Egg>();
+        if (!henFirst) container.Bind<Hen>();
+        container.Build();
+        EXPECT_EQ(container.Resolve<Hen>().egg.hen, &container.Resolve<Hen>());
+    }
+}
+
+TEST_F(CoreTest, ASceneLoadReplacesTheSceneAndEndsItsBindings) {
+    Write("Next.scene", "{name: Next, components: {Probe: }}");
+    world->ProjectContainer().BindInstance(Make("{name: Old, components: {Probe: }}").Require<Probe>());
+    const auto load = world->LoadScene("Next");
+    Step();
+    diary.Take();
+    EXPECT_FALSE(load->done);
+    Step(2);
+    EXPECT_EQ(diary.Take(), "Old.disable Old.destroy Next.create Next.enable Next.first ");
+    EXPECT_EQ(world->ProjectContainer().TryResolve<Probe>(), nullptr);
+}
+
+TEST_F(CoreTest, AnActionOnReleaseIsNotPerformedByLosingFocus) {
+    auto& actions = Make(
+                        "components: {InputActions: {asset: {actions: "
+                        "[{name: Fire, controls: [Keyboard/Space], performOnRelease: true}]}}}")
+                        .Require<InputActions>();
+    std::string phases;
+    const Subscription heard = actions.Find("Fire")->changed.Subscribe(
+        [&](const InputContext& context) { phases += "SPC"[static_cast<int>(context.phase)]; });
+    for (const float press : {1, 0, 1}) host.Send(ControlEvent{"Keyboard/Space", {press, 0}});
+    host.Send(FocusEvent{false});
+    Step();
+    EXPECT_EQ(phases, "SPCSC");
+}
+
+TEST(MathTest, TurnsAreClockwiseFromAboveAndAnglesRoundTrip) {
+    EXPECT_LT(distance(Euler(0, 90, 0) * worldForward, worldRight), 1e-5);
+    EXPECT_NEAR(SignedAngle(worldForward, worldRight, worldUp), 90, 1e-3);
+    EXPECT_LT(distance(EulerAngles(Euler(20, 250, 340)), Vec3(20, 250, 340)), 1e-2);
+    EXPECT_LT(Angle(LookRotation({1, -1, 0}), Euler(45, 90, 0)), 1e-2);
+}
+
+}  // namespace
+}  // namespace ossmark
