@@ -24,6 +24,9 @@ public:
 
     [[nodiscard]] Rigidbody* AttachedRigidbody() const { return body.Get(); }
 
+    /// Its body's object, or its own when it has no body.
+    [[nodiscard]] SceneObject& Owner() const;
+
     /// The point itself when it lies inside.
     [[nodiscard]] Vec3 ClosestPoint(const Vec3& point);
 
@@ -31,12 +34,14 @@ public:
 
     /// Stops nothing, and tells the ITriggerListeners on its own object and on the other collider's.
     bool isTrigger = false;
-    float friction = 0.6f;
+    float friction = 0.8f;
+
+    /// Against static colliders, from 0 to 1.
     float bounciness = 0;
 
 private:
-    friend struct ColliderProxy;
     friend class Physics;
+    friend struct ColliderProxy;
 
     /// About `center`, at the object's scale in the world.
     [[nodiscard]] virtual std::unique_ptr<btConvexShape> MakeShape(const Vec3& scale) const = 0;

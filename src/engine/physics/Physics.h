@@ -10,6 +10,7 @@
 namespace ossmark {
 
 class Simulation;
+struct Convex;
 
 struct RaycastHit {
     Collider* collider = nullptr;
@@ -61,6 +62,10 @@ private:
     friend class Rigidbody;
 
     void OnPhysicsStep(float seconds) override;
+
+    void Overlap(const Convex& probe, LayerMask mask, std::vector<Collider*>& found);
+    [[nodiscard]] bool Check(const Convex& probe, LayerMask mask);
+    [[nodiscard]] static bool IsNearer(const RaycastHit& a, const RaycastHit& b);
 
     std::unique_ptr<Simulation> simulation;
 };

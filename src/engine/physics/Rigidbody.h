@@ -62,8 +62,8 @@ public:
 
 private:
     friend class BodyProxy;
+    friend class Collider;
     friend class Joint;
-    friend class Physics;
     friend class WheelCollider;
 
     void OnEnable() override;

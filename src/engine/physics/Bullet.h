@@ -1,0 +1,25 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/math/Math.h"
+
+namespace ossmark {
+
+inline btVector3 ToBullet(const Vec3& vector) {
+    return {vector.x, vector.y, vector.z};
+}
+
+inline btTransform ToBullet(const Vec3& position, const Quat& rotation = {1, 0, 0, 0}) {
+    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
+}
+
+inline Vec3 FromBullet(const btVector3& vector) {
+    return {vector.x(), vector.y(), vector.z()};
+}
+
+inline Quat FromBullet(const btQuaternion& rotation) {
+    return {rotation.w(), rotation.x(), rotation.y(), rotation.z()};
+}
+
+}  // namespace ossmark
