@@ -34,7 +34,6 @@ ColliderProxy& ColliderOf(const btCollisionObject& object, int child) {
 Simulation::Simulation(const Content& content) {
     ReadSettings(content);
     dynamics.setForceUpdateAllAabbs(false);
-    dynamics.getDispatchInfo().m_deterministicOverlappingPairs = true;
     dynamics.getPairCache()->setOverlapFilterCallback(this);
 }
 

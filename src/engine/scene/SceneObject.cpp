@@ -169,7 +169,9 @@ void SceneObject::ForgetClone() const {
 void SceneObject::SetLocalPose(const Pose& pose) {
     const Time& time = world.time;
     if (!time.inPhysicsStep) {
-        SkipBlend();
+        // A turn on the spot is drawn at once and leaves the blend of the position alone.
+        if (pose.position != local.position) SkipBlend();
+        if (blendedStep != 0) beforeStep.rotation = pose.rotation * glm::conjugate(local.rotation) * beforeStep.rotation;
     } else if (std::exchange(blendedStep, time.step) != time.step) {
         beforeStep = local;
     }
