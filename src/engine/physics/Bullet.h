@@ -10,7 +10,7 @@ inline btVector3 ToBullet(const Vec3& vector) {
     return {vector.x, vector.y, vector.z};
 }
 
-inline btTransform ToBullet(const Vec3& position, const Quat& rotation = {1, 0, 0, 0}) {
+inline btTransform ToBullet(const Vec3& position, const Quat& rotation) {
     return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(position));
 }
 

@@ -57,7 +57,7 @@ Convex::Gap Convex::GapTo(const Vec3& point) const {
     if (shape->getShapeType() == BOX_SHAPE_PROXYTYPE)
         return GapToBox(static_cast<const btBoxShape&>(*shape), transform, point);
     const btSphereShape dot(0);
-    return GapBetween(*this, {&dot, ToBullet(point)});
+    return GapBetween(*this, {&dot, ToBullet(point, Quat())});
 }
 
 std::optional<RaycastHit> Convex::Cast(const Vec3& origin, float radius, const Vec3& direction, float range) const {

@@ -10,7 +10,7 @@ Physics::~Physics() = default;
 
 void Physics::OverlapSphere(const Vec3& center, float radius, LayerMask mask, std::vector<Collider*>& found) {
     const btSphereShape sphere(radius);
-    Overlap({&sphere, ToBullet(center)}, mask, found);
+    Overlap({&sphere, ToBullet(center, Quat())}, mask, found);
 }
 
 void Physics::OverlapCapsule(const Vec3& from, const Vec3& to, float radius, LayerMask mask,
@@ -27,7 +27,7 @@ void Physics::OverlapBox(const Vec3& center, const Vec3& halfExtents, const Quat
 
 bool Physics::CheckSphere(const Vec3& center, float radius, LayerMask mask) {
     const btSphereShape sphere(radius);
-    return Check({&sphere, ToBullet(center)}, mask);
+    return Check({&sphere, ToBullet(center, Quat())}, mask);
 }
 
 bool Physics::CheckBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation, LayerMask mask) {
