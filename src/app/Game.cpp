@@ -4,6 +4,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 
 namespace ossmark {
 namespace {
@@ -19,6 +20,7 @@ const TypeRegistry& AllTypes() {
 
 void AddSystems(World& world) {
     world.AddSystem<Input>();
+    world.AddSystem<Physics>(world);
     world.AddSystem<SoundEngine>(world);
 }
 

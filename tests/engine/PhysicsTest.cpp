@@ -1,10 +1,9 @@
-#include "engine/physics/Physics.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/content/TypeRegistry.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/physics/Listeners.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/World.h"
@@ -62,7 +61,8 @@ protected:
 const std::string crate = "{name: Crate, components: {Rigidbody: {mass: 2}, BoxCollider: {}, Sensor: {}}}";
 
 TEST_F(PhysicsTest, AFallingBodyPassesATriggerAndLandsWithItsMomentum) {
-    const Sensor& gate = Make("{name: Gate, components: {SphereCollider: {isTrigger: true}, Sensor: {}}}", {0, 3, 0}).Require<Sensor>();
+    const Sensor& gate =
+        Make("{name: Gate, components: {SphereCollider: {isTrigger: true}, Sensor: {}}}", {0, 3, 0}).Require<Sensor>();
     SceneObject& falling = Make(crate, {0, 5.5f, 0});
     Step(120);
     EXPECT_NEAR(falling.Position().y, 0.5f, 0.02f);
@@ -88,8 +88,9 @@ TEST_F(PhysicsTest, LayersAndPassableBodiesLetThingsThrough) {
 }
 
 TEST_F(PhysicsTest, QueriesFindEveryShapeAtItsSurface) {
-    for (const std::string shape : {"BoxCollider: {}", "SphereCollider: {}", "CapsuleCollider: {height: 3}",
-                                    "ConvexCollider: {points: [[-0.48, -1, -1], [-0.48, -1, 1], [-0.48, 1, 0], [1, 0, 0]]}"}) {
+    for (const std::string shape :
+         {"BoxCollider: {}", "SphereCollider: {}", "CapsuleCollider: {height: 3}",
+          "ConvexCollider: {points: [[-0.48, -1, -1], [-0.48, -1, 1], [-0.48, 1, 0], [1, 0, 0]]}"}) {
         SCOPED_TRACE(shape);
         SceneObject& object = Make("{scale: 2, components: {" + shape + "}}", {10, 5, 0});
         const auto hit = physics->Raycast({0, 5, 0}, {3, 0, 0}, 20, things);
@@ -123,7 +124,8 @@ TEST_F(PhysicsTest, ASphereCastListsHitsNearestFirstAndLeavesWhatItTouches) {
 TEST_F(PhysicsTest, QueriesFollowMovesLayersAndPooling) {
     std::vector<SceneObject*> walkers;
     for (int i = 0; i < 50; ++i)
-        walkers.push_back(&Make("components: {CapsuleCollider: {}, Rigidbody: {isKinematic: true, passable: true}}", {i * 2, 1, 0}));
+        walkers.push_back(
+            &Make("components: {CapsuleCollider: {}, Rigidbody: {isKinematic: true, passable: true}}", {i * 2, 1, 0}));
     Step(1);
     walkers[40]->SetPosition({1, 1, 0});
     walkers[0]->SetActive(false);

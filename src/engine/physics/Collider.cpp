@@ -26,7 +26,8 @@ SceneObject& Collider::Owner() const {
 Vec3 Collider::ClosestPoint(const Vec3& point) {
     const Pose& pose = GetObject().WorldPose();
     if (!Proxy().shape) proxy->Follow();
-    const Convex::Gap gap = Convex{proxy->shape.get(), ToBullet(pose.TransformPoint(center), pose.rotation)}.GapTo(point);
+    const Convex::Gap gap =
+        Convex{proxy->shape.get(), ToBullet(pose.TransformPoint(center), pose.rotation)}.GapTo(point);
     return point - gap.normal * std::max(gap.distance, 0.0f);
 }
 

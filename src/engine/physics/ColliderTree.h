@@ -25,8 +25,8 @@ public:
     void ForEachHit(const Vec3& origin, float radius, const Vec3& direction, float range, LayerMask mask,
                     Visit visit) const {
         const Vec3 end = origin + direction * range;
-        const auto bounds = btDbvtVolume::FromMM(ToBullet(glm::min(origin, end) - radius),
-                                                 ToBullet(glm::max(origin, end) + radius));
+        const auto bounds =
+            btDbvtVolume::FromMM(ToBullet(glm::min(origin, end) - radius), ToBullet(glm::max(origin, end) + radius));
         Walk(tree.m_root, bounds, mask, [&](ColliderProxy& collider) {
             if (auto hit = collider.convex.Cast(origin, radius, direction, range)) {
                 hit->collider = &collider.collider;

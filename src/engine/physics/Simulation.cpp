@@ -160,7 +160,8 @@ void Simulation::FindContacts() {
             ColliderProxy& b = ColliderOf(*manifold.getBody1(), point.m_index1);
             if (!a.hasCollisionListener && !b.hasCollisionListener) continue;
             const Vec3 normal = FromBullet(point.m_normalWorldOnB);
-            touches.AddContact(a, b, FromBullet(point.getPositionWorldOnB()), normal, normal * point.getAppliedImpulse());
+            touches.AddContact(a, b, FromBullet(point.getPositionWorldOnB()), normal,
+                               normal * point.getAppliedImpulse());
         }
     }
 }

@@ -67,11 +67,13 @@ void Vehicle::Report(WheelCollider& wheel, const btWheelInfo& info, float second
     wheel.hit.reset();
     if (ray.m_isInContact) {
         const btRigidBody& rigid = chassis.rigid;
-        const Vec3 velocity = FromBullet(rigid.getVelocityInLocalPoint(ray.m_contactPointWS - rigid.getCenterOfMassPosition()));
+        const Vec3 velocity =
+            FromBullet(rigid.getVelocityInLocalPoint(ray.m_contactPointWS - rigid.getCenterOfMassPosition()));
         const Vec3 along = glm::conjugate(wheel.GetObject().Rotation() * Euler(0, wheel.steerAngle, 0)) * velocity;
 
         // Bullet's wheels neither spin nor lock, so their slip is what is asked of them against what they can give.
-        const float torque = wheel.brakeTorque > 0 ? -wheel.brakeTorque * Clamp01(std::abs(along.z)) : wheel.motorTorque;
+        const float torque =
+            wheel.brakeTorque > 0 ? -wheel.brakeTorque * Clamp01(std::abs(along.z)) : wheel.motorTorque;
         const float hold = std::max(wheel.grip * info.m_wheelsSuspensionForce, 1.0f);
         wheel.hit = WheelHit{FromBullet(ray.m_contactPointWS), FromBullet(ray.m_contactNormalWS),
                              std::clamp(torque / wheel.radius / hold, -1.0f, 1.0f),

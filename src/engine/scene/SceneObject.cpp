@@ -171,7 +171,8 @@ void SceneObject::SetLocalPose(const Pose& pose) {
     if (!time.inPhysicsStep) {
         // A turn on the spot is drawn at once and leaves the blend of the position alone.
         if (pose.position != local.position) SkipBlend();
-        if (blendedStep != 0) beforeStep.rotation = pose.rotation * glm::conjugate(local.rotation) * beforeStep.rotation;
+        if (blendedStep != 0)
+            beforeStep.rotation = pose.rotation * glm::conjugate(local.rotation) * beforeStep.rotation;
     } else if (std::exchange(blendedStep, time.step) != time.step) {
         beforeStep = local;
     }
