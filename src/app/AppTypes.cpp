@@ -8,6 +8,7 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "foundation/boot/LoaderLevel.h"
 
 namespace ossmark {
@@ -17,6 +18,7 @@ void AddAppTypes(TypeRegistry& types) {
     AddEngineTypes(types);
     AddPhysicsTypes(types);
     AddAudioTypes(types);
+    AddRenderTypes(types);
 }
 
 }  // namespace ossmark

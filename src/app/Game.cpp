@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderSystem.h"
 
 namespace ossmark {
 namespace {
@@ -21,6 +22,7 @@ const TypeRegistry& AllTypes() {
 void AddSystems(World& world) {
     world.AddSystem<Input>();
     world.AddSystem<Physics>(world);
+    world.AddSystem<RenderSystem>(world.GetHost());
     world.AddSystem<SoundEngine>(world);
 }
 

@@ -1,10 +1,10 @@
 #include <CLI/CLI.hpp>
 
 #include "Studio.h"
+#include "app/AppTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/scene/World.h"
 
 namespace ossmark {
@@ -60,7 +60,7 @@ void Run(const Options& options) {
     const TemporaryFolder dataFolder;
     HeadlessHost host(dataFolder.path);
     TypeRegistry types;
-    AddRenderTypes(types);
+    AddAppTypes(types);
     World world(host, types, options.contentFolder);
     const Studio studio(world.AddSystem<RenderSystem>(host), world.GetContent(),
                         {options.size.first, options.size.second});

@@ -8,11 +8,11 @@ namespace ossmark {
 /// A scene's light and air. Colours are sRGB.
 struct Atmosphere {
     Color sunColor{1.0f, 0.9f, 0.74f};
-    float sunIntensity = 1.35f;
-    float sunElevation = 42;
-    float sunAzimuth = 245;  ///< Where the sun stands, clockwise from +z.
+    float sunIntensity = 1.45f;
+    float sunElevation = 38;
+    float sunAzimuth = 265;  ///< Where the sun stands, clockwise from +z.
 
-    Color skyColor{0.6f, 0.67f, 0.86f};
+    Color skyColor{0.62f, 0.67f, 0.9f};
     Color bounceColor{0.58f, 0.48f, 0.42f};  ///< The light from below.
 
     Color hazeColor{0.9f, 0.76f, 0.6f};  ///< Also the background.
