@@ -4,6 +4,7 @@
 #include "app/LocationInstaller.h"
 #include "app/MissionInstaller.h"
 #include "app/StartupInstaller.h"
+#include "enemies/spawning/SpawningTypes.h"
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -17,6 +18,7 @@ void AddAppTypes(TypeRegistry& types) {
     types.Add<StartupInstaller, GarageInstaller, LocationInstaller, MissionInstaller, LoaderLevel>();
     AddEngineTypes(types);
     AddPhysicsTypes(types);
+    AddSpawningTypes(types);
     AddAudioTypes(types);
     AddRenderTypes(types);
 }
