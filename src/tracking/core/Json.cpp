@@ -68,6 +68,7 @@ public:
     }
 
     bool key(std::string& text) override {
+        if (open.back().members.size() == maxMapEntries) throw InvalidDataException("JSON object is too large");
         open.back().key = std::move(text);
         return true;
     }

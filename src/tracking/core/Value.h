@@ -127,7 +127,8 @@ struct ValuePair {
     bool operator==(const ValuePair&) const = default;
 };
 
-/// Maps and lists from a file may nest this deep.
+// What a file may ask of a reader.
 constexpr size_t maxValueDepth = 64;
+constexpr size_t maxMapEntries = 10'000;
 
 }  // namespace ossmark::tracking

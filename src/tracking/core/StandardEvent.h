@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/DateTime.h"
+#include "tracking/core/UserEvent.h"
+
+namespace ossmark::tracking {
+
+/// The part of an event that is uploaded.
+struct EventData {
+    /// How many alike events this one stands for; 0 when it is not batchable.
+    [[nodiscard]] uint32_t Count() const { return userData["count"].As<uint32_t>(); }
+    void SetCount(uint32_t count) { userData.Set("count", count); }
+
+    /// How many events were summed into this one.
+    [[nodiscard]] uint32_t CountSmartBatch() const { return userData["count_sb"].As<uint32_t>(); }
+    void SetCountSmartBatch(uint32_t count) { userData.Set("count_sb", count); }
+
+    bool operator==(const EventData&) const = default;
+
+    ValueMap userData;
+    int32_t type = 0;
+    DateTime timeStamp;
+    LocalDateTime timeStampLocal;
+    std::string uuid;
+    int32_t token = 0;
+};
+
+/// An event as it is queued and stored.
+struct StandardEvent {
+    [[nodiscard]] bool IsBatchable() const { return batchSize != 0; }
+    [[nodiscard]] bool IsSmartBatchable() const { return !smartBatchProperties.empty(); }
+
+    bool operator==(const StandardEvent&) const = default;
+
+    EventData eventData;
+    EventPriority priority = EventPriority::Normal;
+    uint32_t batchSize = 0;
+    std::vector<std::string> smartBatchProperties;  ///< The keys that are summed when events are merged.
+};
+
+}  // namespace ossmark::tracking

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "tracking/core/TrackerFormatter.h"
+#include "tracking/core/storage/StorageSlot.h"
+
+namespace ossmark::tracking {
+
+/// Appends events to a slot, each from the start of a block.
+class EventWriter {
+public:
+    EventWriter(const StorageSlot& slot, const StorageContext& context)
+        : baseStream(slot.Open(AccessMode::Writing)), formatter(context.formatter) {}
+
+    void Write(const StandardEvent& event) { baseStream->Write(formatter->Serialize(event)); }
+    [[nodiscard]] uint64_t Length() const { return baseStream->Length(); }
+
+private:
+    std::unique_ptr<Stream> baseStream;
+    std::shared_ptr<const TrackerFormatter> formatter;
+};
+
+class EventReader {
+public:
+    EventReader(const StorageSlot& slot, const StorageContext& context)
+        : baseStream(slot.Open(AccessMode::Reading)), formatter(context.formatter) {}
+
+    /// Nothing at the end. Damage is an IOException, and leaves the reader broken.
+    [[nodiscard]] std::optional<StandardEvent> Read();
+
+    [[nodiscard]] bool IsBroken() const { return isBroken; }
+
+    /// Where the last whole event that was read ends: always a block boundary.
+    [[nodiscard]] uint64_t Position() const { return position; }
+
+private:
+    std::unique_ptr<Stream> baseStream;
+    std::shared_ptr<const TrackerFormatter> formatter;
+    uint64_t position = 0;
+    bool isBroken = false;
+};
+
+}  // namespace ossmark::tracking

@@ -1,0 +1,82 @@
+#include "tracking/core/storage/StorageSlotFarm.h"
+
+#include "tracking/core/Exceptions.h"
+
+namespace ossmark::tracking {
+
+StorageSlotFarm::StorageSlotFarm(const TrackingContext& context, const StorageDescriptor& descriptor)
+    : context(context), activeSlot(RestoreActiveSlot(descriptor.active)) {
+    for (const std::string& name : descriptor.buffered) {
+        logger.Verbose("Open and validate buffered slot (name={})", name);
+        const auto slot = std::make_shared<StorageSlot>(name, context);
+        if (!slot->Exists()) continue;
+        if (slot->IsEmpty()) {
+            slot->Delete();
+        } else {
+            bufferedSlots.Add(slot);
+        }
+    }
+}
+
+StorageSlotFarm::~StorageSlotFarm() {
+    logger.Verbose("Dispose storage slot farm");
+}
+
+ActiveSlotAdapter StorageSlotFarm::RestoreActiveSlot(const std::string& name) const {
+    logger.Verbose("Initialize storage slot farm");
+    logger.Information("Restore slots from descriptor...");
+    if (!name.empty()) {
+        logger.Verbose("Open existsing slot or create new one if target slot doesn't exist (name={})", name);
+    }
+    return {context, name};
+}
+
+StorageDescriptor StorageSlotFarm::Descriptor() const {
+    const auto noRotation = activeSlot.Lock();
+    StorageDescriptor descriptor{.active = activeSlot.Name()};
+    for (const auto& slot : bufferedSlots.Slots()) descriptor.buffered.push_back(slot->Name());
+    return descriptor;
+}
+
+uint64_t StorageSlotFarm::TotalSize() const {
+    uint64_t size = activeSlot.Length();
+    for (const auto& slot : bufferedSlots.Slots()) size += slot->Length();
+    return size;
+}
+
+std::unique_ptr<BufferedSlotAdapter> StorageSlotFarm::PeekBufferedSlot() {
+    while (const SlotCollection::Slot slot = bufferedSlots.Peek()) {
+        if (!slot->IsEmpty()) return std::make_unique<BufferedSlotAdapter>(context, bufferedSlots, slot);
+        bufferedSlots.Remove(slot);
+        slot->Delete();
+    }
+    return nullptr;
+}
+
+bool StorageSlotFarm::BufferActiveSlot() {
+    logger.Information("Buffering active slot...");
+    try {
+        const auto lock = activeSlot.Lock();
+        if (activeSlot.IsEmpty()) {
+            logger.Information("Active slot is empty - skip buffering");
+            return false;
+        }
+        bufferedSlots.Add(activeSlot.Snapshot());
+    } catch (const IOException& failure) {
+        logger.Fatal(failure, "Can't buffer active slot");
+        return false;
+    }
+    logger.Information("Active slot buffered successfully");
+    return true;
+}
+
+void StorageSlotFarm::EraseAll() {
+    logger.Information("Dropping all buffered and erase active slot");
+    BufferActiveSlot();
+    for (const auto& slot : bufferedSlots.Slots()) {
+        slot->Delete();
+        bufferedSlots.Remove(slot);
+    }
+}
+
+}  // namespace ossmark::tracking

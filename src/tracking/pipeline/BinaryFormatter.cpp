@@ -1,0 +1,248 @@
+#include "tracking/pipeline/BinaryFormatter.h"
+
+#include <fmt/core.h>
+
+#include "tracking/core/EpochTime.h"
+#include "tracking/pipeline/NetworkByteOrder.h"
+
+namespace ossmark::tracking {
+namespace {
+
+using Types = BinaryFormatter::Types;
+constexpr int sizeClassBits = 3;
+
+class TaggedWriter {
+public:
+    template <class Record>
+    static Bytes BytesOf(const Record& record) {
+        Bytes bytes;
+        TaggedWriter(bytes).Write(record);
+        return bytes;
+    }
+
+private:
+    explicit TaggedWriter(Bytes& bytes) : output(bytes) {}
+
+    NetworkByteOrderBinaryWriter& Tag(Types type, int sizeClass = 4) {
+        output.WriteFixed(static_cast<uint8_t>(static_cast<int>(type) << sizeClassBits | (sizeClass - 1)));
+        return output;
+    }
+
+    void BeginMap(size_t count) {
+        Tag(Types::Map);
+        Write(static_cast<uint32_t>(count));
+    }
+
+    void BeginRecord(Types type, size_t count) {
+        Tag(type);
+        BeginMap(count);
+    }
+
+    void Entry(const auto& key, const auto& value) {
+        Write(key);
+        Write(value);
+    }
+
+    void Write(std::monostate) { Write("N/A"); }
+    void Write(bool value) { Tag(Types::Boolean, 1).WriteUInt64(value); }
+    void Write(uint8_t value) { Tag(Types::Byte, 1).WriteFixed(value); }
+    void Write(int16_t value) { Tag(Types::Short, 2).WriteFixed(value); }
+    void Write(uint16_t value) { Tag(Types::UShort, 2).WriteFixed(value); }
+    void Write(int32_t value) { Tag(Types::Int).WriteInt32(value); }
+    void Write(uint32_t value) { Tag(Types::UInt).WriteUInt64(value); }
+    void Write(int64_t value) { Tag(Types::LLong, 8).WriteInt64(value); }
+    void Write(uint64_t value) { Tag(Types::ULLong, 8).WriteUInt64(value); }
+    void Write(float value) { Tag(Types::Float).WriteFixed(value); }
+    void Write(double value) { Tag(Types::Double, 8).WriteFixed(value); }
+    void Write(const char* text) { Tag(Types::String).WriteString(text); }
+    void Write(const std::string& text) { Tag(Types::String).WriteString(text); }
+
+    void Write(const Value& value) {
+        std::visit([this](const auto& held) { Write(held); }, value.Held());
+    }
+
+    void Write(const ValueMap& map) { WriteDictionary(map); }
+    void Write(const ValuePairs& pairs) { WriteDictionary(pairs); }
+
+    void WriteDictionary(const auto& map) {
+        BeginMap(map.size());
+        for (const auto& [key, value] : map) Entry(key, value);
+    }
+
+    template <class Item>
+    void Write(const std::vector<Item>& list) {
+        BeginMap(list.size());
+        for (int32_t index = 0; const Item& item : list) Entry(index++, item);
+    }
+
+    void Write(const EventData& data) {
+        BeginRecord(Types::EventData, 6);
+        Entry("data", data.userData);
+        Entry("type", data.type);
+        Entry("token", data.token);
+        Entry("uuid", data.uuid);
+        Entry("ts", ToEpochTime(data.timeStamp));
+        Entry("ts_local", ToEpochTime(data.timeStampLocal));
+    }
+
+    void Write(const StandardEvent& event) {
+        BeginRecord(Types::EventInfo, 4);
+        Entry("edata", event.eventData);
+        Entry("prio", static_cast<int32_t>(event.priority));
+        Entry("batchsize", event.batchSize);
+        Entry("smartbatch", event.smartBatchProperties);
+    }
+
+    void Write(const Package& package) {
+        BeginRecord(Types::Package, package.payload.size() + 1);
+        Write("events");
+        BeginMap(package.events.size());  // Alone among maps, it has no keys.
+        for (const EventData& data : package.events) Write(data);
+        for (const auto& [key, value] : package.payload) Entry(key, value);
+    }
+
+    void Write(const PackageInfo& info) {
+        BeginRecord(Types::PackageInfo, 7);
+        Entry(0u, info.userAgent);
+        Entry(1u, info.krid);
+        Entry(3u, info.version);
+        Entry(2u, static_cast<uint32_t>(info.platform));
+        Entry(4u, info.sha1);
+        Entry(5u, info.host);
+        Entry(6u, info.zqotV3Revision);
+    }
+
+    NetworkByteOrderBinaryWriter output;
+};
+
+std::string NameOf(Types type) {
+    const std::string_view name = EnumName(type);
+    return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
+}
+
+class TaggedReader {
+public:
+    explicit TaggedReader(std::streambuf& stream) : input(stream) {}
+
+    void Expect(Types expected) {
+        if (const Types type = ReadTag(); type != expected) {
+            throw InvalidDataException(
+                fmt::format("Expected {} tag, got {} while deserilalizing", NameOf(expected), NameOf(type)));
+        }
+    }
+
+    Value ReadObject(size_t depth) {
+        switch (const Types type = ReadTag()) {
+            case Types::Byte: return input.ReadByte();
+            case Types::Boolean: return input.ReadUInt32() != 0;
+            case Types::Short: return input.ReadFixed<int16_t>();
+            case Types::UShort: return input.ReadFixed<uint16_t>();
+            case Types::Int:
+            case Types::Long: return input.ReadInt32();
+            case Types::UInt:
+            case Types::ULong: return input.ReadUInt32();
+            case Types::Int64:
+            case Types::LLong: return input.ReadInt64();
+            case Types::Uint64:
+            case Types::ULLong: return input.ReadUInt64();
+            case Types::Float: return input.ReadFixed<float>();
+            case Types::Double: return input.ReadFixed<double>();
+            case Types::String: return input.ReadString();
+            case Types::Map: return ReadMapUntagged(depth);
+            case Types::EventData:
+            case Types::EventInfo: return ReadMap(depth);
+            default:
+                throw InvalidDataException("Unsupported tag " + NameOf(type) + " encountered while deserializing");
+        }
+    }
+
+    Value ReadMap(size_t depth) {
+        Expect(Types::Map);
+        return ReadMapUntagged(depth);
+    }
+
+private:
+    Types ReadTag() { return static_cast<Types>(input.ReadByte() >> sizeClassBits); }
+
+    Value ReadMapUntagged(size_t depth) {
+        Expect(Types::UInt);
+        const uint32_t count = input.ReadUInt32();
+        if (count > maxMapEntries || depth == maxValueDepth) throw InvalidDataException("Map is too large or too deep");
+        ValuePairs pairs;
+        while (pairs.size() < count) {
+            Value key = ReadObject(depth + 1);
+            CheckKey(pairs, key);
+            pairs.push_back({std::move(key), ReadObject(depth + 1)});
+        }
+        if (!pairs.empty() && !pairs.front().key.If<std::string>()) return pairs;
+
+        ValueMap map;
+        for (auto& [key, value] : pairs) map.Set(key.Get<std::string>(), std::move(value));
+        return map;
+    }
+
+    static void CheckKey(const ValuePairs& earlier, const Value& key) {
+        for (const ValuePair& pair : earlier) {
+            if (pair.key.Held().index() != key.Held().index()) throw InvalidDataException("Map keys differ in type");
+            if (pair.key == key) throw InvalidDataException("Map key is repeated");
+        }
+    }
+
+    NetworkByteOrderBinaryReader input;
+};
+
+EventData ToEventData(const ValueMap& members) {
+    const auto* uuid = members["uuid"].If<std::string>();
+    return {.userData = members["data"].Get<ValueMap>(),
+            .type = members["type"].Get<int32_t>(),
+            .timeStamp = DateTimeFromEpochTime<DateTime>(members["ts"].Get<int64_t>()),
+            .timeStampLocal = DateTimeFromEpochTime<LocalDateTime>(members["ts_local"].Get<int64_t>()),
+            .uuid = uuid ? *uuid : "",
+            .token = members["token"].Get<int32_t>()};
+}
+
+}  // namespace
+
+Bytes BinaryFormatter::Serialize(const StandardEvent& event) const {
+    return TaggedWriter::BytesOf(event);
+}
+
+Bytes BinaryFormatter::Serialize(const Package& package) const {
+    return TaggedWriter::BytesOf(package);
+}
+
+Bytes BinaryFormatter::Serialize(const PackageInfo& info) const {
+    return TaggedWriter::BytesOf(info);
+}
+
+Bytes BinaryFormatter::SerializeValue(const Value& value) const {
+    return TaggedWriter::BytesOf(value);
+}
+
+StandardEvent BinaryFormatter::Deserialize(std::streambuf& input) const {
+    TaggedReader reader(input);
+    reader.Expect(Types::EventInfo);
+    const Value record = reader.ReadMap(0);
+    const auto& members = record.Get<ValueMap>();
+    StandardEvent event{.eventData = ToEventData(members["edata"].Get<ValueMap>()),
+                        .priority = static_cast<EventPriority>(members["prio"].Get<int32_t>()),
+                        .batchSize = members["batchsize"].Get<uint32_t>()};
+    if (const auto* keys = members["smartbatch"].If<ValuePairs>()) {
+        for (const auto& [index, key] : *keys) event.smartBatchProperties.push_back(key.Get<std::string>());
+    }
+    return event;
+}
+
+Value BinaryFormatter::DeserializeValue(std::streambuf& input) const {
+    return TaggedReader(input).ReadObject(0);
+}
+
+std::unique_ptr<TrackerFormatter> FormattersFactory::Create(SerializationFormat format) {
+    switch (format) {
+        case SerializationFormat::Json: return std::make_unique<JsonFormatter>();
+        case SerializationFormat::Binary: return std::make_unique<BinaryFormatter>();
+    }
+    return nullptr;
+}
+
+}  // namespace ossmark::tracking
