@@ -15,6 +15,7 @@ public:
     [[nodiscard]] std::optional<Url> Resolve(std::string_view reference) const;
 
     [[nodiscard]] const std::string& Text() const { return text; }
+    [[nodiscard]] const std::string& Host() const { return host; }
     [[nodiscard]] bool IsSecure() const { return text.starts_with("https:"); }
     [[nodiscard]] bool IsLoopback() const;
 

@@ -17,8 +17,9 @@ void Notifier::Notify(const TrackingNotification& notification) const {
     try {
         notifications.Raise(notification);
     } catch (const std::exception& failure) {
-        logger.Warning(failure, fmt::format("Notification event handler has thrown an error\ndata={{Code: {}, Info: {}}}",
-                                            EnumName(notification.code), notification.info.ToLogText()));
+        logger.Warning(failure,
+                       fmt::format("Notification event handler has thrown an error\ndata={{Code: {}, Info: {}}}",
+                                   EnumName(notification.code), notification.info.ToLogText()));
     }
 }
 

@@ -61,7 +61,9 @@ public:
     OnlineConfiguration& WithHDIDFV(std::string_view id) { return WithCustomField("hdidfv", id); }
     OnlineConfiguration& WithPlatform(PlatformID platform = currentPlatform);
 
-    [[nodiscard]] OnlineEnvironment CreateOnlineEnvironment() const { return {serviceUri, dynamics, EventScope(fields)}; }
+    [[nodiscard]] OnlineEnvironment CreateOnlineEnvironment() const {
+        return {serviceUri, dynamics, EventScope(fields)};
+    }
 
 private:
     std::shared_ptr<ValueMap> fields = std::make_shared<ValueMap>();

@@ -151,8 +151,7 @@ public:
             case Types::Map: return ReadMapUntagged(depth);
             case Types::EventData:
             case Types::EventInfo: return ReadMap(depth);
-            default:
-                throw InvalidDataException("Unsupported tag " + NameOf(type) + " encountered while deserializing");
+            default: throw InvalidDataException("Unsupported tag " + NameOf(type) + " encountered while deserializing");
         }
     }
 

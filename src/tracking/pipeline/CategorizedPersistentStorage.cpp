@@ -11,7 +11,8 @@ constexpr StorageCategory descriptorOrder[] = {StorageCategory::Normal, StorageC
 
 ErrorCode WriteErrorOf(const StandardEvent& event) {
     if (event.IsBatchable()) return ErrorCode::BatchingSlotWriteFailed;
-    return event.priority == EventPriority::High ? ErrorCode::PrioritySlotWriteFailed : ErrorCode::NormalSlotWriteFailed;
+    return event.priority == EventPriority::High ? ErrorCode::PrioritySlotWriteFailed
+                                                 : ErrorCode::NormalSlotWriteFailed;
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ std::vector<std::string> ListSlotFiles(const Path& folder) {
         }
     } catch (const std::system_error& failure) {
         const bool isMissing = failure.code() == std::errc::no_such_file_or_directory;
-        Log(LogLevel::Error, isMissing ? "Storage directory doesn't exist" : "Unauthorized access to storage directory");
-        std::throw_with_nested(IOException(isMissing ? "Storage directory not found" : "Storage folder is inaccessible"));
+        Log(LogLevel::Error,
+            isMissing ? "Storage directory doesn't exist" : "Unauthorized access to storage directory");
+        std::throw_with_nested(
+            IOException(isMissing ? "Storage directory not found" : "Storage folder is inaccessible"));
     }
     std::vector<std::string> names;
     for (const auto& [time, name] : files) names.push_back(name);
@@ -145,7 +147,8 @@ void PersistentStorageDepot::Restore(const ValueMap& descriptor) {
     std::vector<ScopeDescriptorPair> entries;
     for (const Value& entry : descriptor["Descriptors"].Get<ValueList>()) {
         const auto& members = entry.Get<ValueMap>();
-        entries.push_back({EventScope::FromValue(members["Scope"]), CategoryDescriptors::FromValue(members["Descriptor"])});
+        entries.push_back(
+            {EventScope::FromValue(members["Scope"]), CategoryDescriptors::FromValue(members["Descriptor"])});
     }
     AdoptUnaccountedSlots(entries, defaultStorageScope, context.storageContext.storageFolder);
 

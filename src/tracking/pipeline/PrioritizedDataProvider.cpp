@@ -36,7 +36,8 @@ BatchableEventsSelectionView::BatchableEventsSelectionView(const TrackingContext
       processedSelection(storage.GetBatchProvider()->QueryEvents()) {
     try {
         std::vector<StandardEvent> events;
-        while (std::optional<StandardEvent> event = processedSelection->NextEvent()) events.push_back(*std::move(event));
+        while (std::optional<StandardEvent> event = processedSelection->NextEvent())
+            events.push_back(*std::move(event));
         batchedEvents = EventBatcher::Batch(std::move(events));
     } catch (const IOException& failure) {
         logger.Error(failure, "Can't read events from selection");

@@ -19,7 +19,8 @@ namespace {
 
 using enum TrackingNotification::Type;
 
-StorageContext MakeStorageContext(const ExtendedStorageOptions& options, std::shared_ptr<const IStorageFactory> factory) {
+StorageContext MakeStorageContext(const ExtendedStorageOptions& options,
+                                  std::shared_ptr<const IStorageFactory> factory) {
     return {.storageFolder = options.StorageFolderPath(),
             .formatter = FormattersFactory::Create(ExtendedStorageOptions::dataFormat),
             .encrypter = options.cryptoKey == 0 ? nullptr : std::make_shared<XXTEAEncrypter>(options.cryptoKey),

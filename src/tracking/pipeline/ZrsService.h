@@ -32,7 +32,9 @@ public:
         : logger(context.logger.SubLogger("ZrsService")), innerService(std::move(innerService)) {}
 
     [[nodiscard]] OnlineEnvironment Environment() const override { return innerService->Environment(); }
-    void SetupEnvironment(const OnlineEnvironment& environment) override { innerService->SetupEnvironment(environment); }
+    void SetupEnvironment(const OnlineEnvironment& environment) override {
+        innerService->SetupEnvironment(environment);
+    }
     HttpResponse SendEvents(IEventsSelection& selection, const Cancellation& cancellation) override;
 
     /// Raised on the thread that sends.

@@ -45,7 +45,8 @@ std::optional<Value> ValueSet::Find(std::string_view key) const {
 }
 
 void ValueSet::ThrowInvalidCast(std::string_view key, std::string_view type) {
-    std::throw_with_nested(InvalidCastException(fmt::format("Value of '{}' can't be converted to type '{}'", key, type)));
+    std::throw_with_nested(
+        InvalidCastException(fmt::format("Value of '{}' can't be converted to type '{}'", key, type)));
 }
 
 KeyValueStorage::KeyValueStorage(std::string_view name, const Path& folder)

@@ -84,7 +84,8 @@ private:
 /// The store that the automatic events and the online start-up share. An application makes one and hands it round.
 class GlobalKeyValueStorage final : public KeyValueStorage {
 public:
-    explicit GlobalKeyValueStorage(const Path& defaultStoragePath) : KeyValueStorage("events.bin", defaultStoragePath) {}
+    explicit GlobalKeyValueStorage(const Path& defaultStoragePath)
+        : KeyValueStorage("events.bin", defaultStoragePath) {}
 
     [[nodiscard]] ValueSet Get(std::string_view name) { return GetValueSet(name); }
 };

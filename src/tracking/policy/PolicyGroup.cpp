@@ -36,7 +36,8 @@ PolicyGroup::PolicyGroup(PolicyConfig configuration)
     for (const auto& observer : errorObservers) observer.handler->Initialize(trackerInstance);
 
     Notifier& notifier = trackerInstance.Notifier();
-    notifications = notifier.notifications.Subscribe([this](const auto& notification) { OnNotification(notification); });
+    notifications =
+        notifier.notifications.Subscribe([this](const auto& notification) { OnNotification(notification); });
     errors = notifier.errors.Subscribe([this](const auto& error) { OnError(error); });
     if (trackerInstance.IsActive()) OnNotification({TrackingNotification::Type::TrackingResumed});
 }

@@ -27,8 +27,9 @@ EventDescription UserDeviceInfo::Describe() const {
 }
 
 EventDescription ErrorEvent::Describe() const {
-    return {.typeId = typeId,
-            .fields = {{"3mb", errorReason}, {"hy", errorTrackerId}, {"3zz", eventOrPackageUuid}, {"8iq", zqotVersion}}};
+    return {
+        .typeId = typeId,
+        .fields = {{"3mb", errorReason}, {"hy", errorTrackerId}, {"3zz", eventOrPackageUuid}, {"8iq", zqotVersion}}};
 }
 
 EventDescription ZRSErrorEvent::Describe() const {
@@ -36,7 +37,8 @@ EventDescription ZRSErrorEvent::Describe() const {
 }
 
 EventDescription IAPPackPurchased::Describe() const {
-    return {.typeId = 51806, .priority = EventPriority::High, .fields = {{"2sp", storeCertificate, FieldMark::Encrypt}}};
+    return {
+        .typeId = 51806, .priority = EventPriority::High, .fields = {{"2sp", storeCertificate, FieldMark::Encrypt}}};
 }
 
 }  // namespace ossmark::tracking

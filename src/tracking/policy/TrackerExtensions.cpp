@@ -34,7 +34,8 @@ OnlineConfiguration& WithVendorIdentifier(OnlineConfiguration& configuration, co
 
 OnlineConfiguration& WithVendorIdentifier(OnlineConfiguration& configuration, VendorIdentifierType type,
                                           std::string_view identifier) {
-    return type == VendorIdentifierType::IDFV ? configuration.WithIDFV(identifier) : configuration.WithHDIDFV(identifier);
+    return type == VendorIdentifierType::IDFV ? configuration.WithIDFV(identifier)
+                                              : configuration.WithHDIDFV(identifier);
 }
 
 }  // namespace ossmark::tracking

@@ -25,9 +25,9 @@ private:
 
 class DefaultStorageFactory final : public IStorageFactory {
 public:
-    [[nodiscard]] std::unique_ptr<IPersistentStorage> CreateStorage(const TrackingContext& context,
-                                                                    const StorageOptions& options,
-                                                                    const StorageDescriptor& descriptor) const override {
+    [[nodiscard]] std::unique_ptr<IPersistentStorage> CreateStorage(
+        const TrackingContext& context, const StorageOptions& options,
+        const StorageDescriptor& descriptor) const override {
         return std::make_unique<PersistentFileStorage>(context, options, descriptor);
     }
 };

@@ -78,7 +78,8 @@ size_t BlockStream::Read(std::span<uint8_t> buffer) {
     const size_t size = header.blockSize;
     if (header.magic != BlockInfo::blockMagic) throw InvalidDataException("Block data header is invalid");
     if (size > buffer.size()) {
-        throw std::invalid_argument(fmt::format("Output buffer is too small (block={}, buffer={})", size, buffer.size()));
+        throw std::invalid_argument(
+            fmt::format("Output buffer is too small (block={}, buffer={})", size, buffer.size()));
     }
     const std::span<uint8_t> payload = buffer.first(size);
     if (innerStream->Read(payload) != size) throw InvalidDataException("Block data is invalid");
