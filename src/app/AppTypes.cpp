@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "foundation/boot/LoaderLevel.h"
+#include "vehicle/CarTypes.h"
 
 namespace ossmark {
 
@@ -20,6 +21,7 @@ void AddAppTypes(TypeRegistry& types) {
     AddPhysicsTypes(types);
     AddSpawningTypes(types);
     AddAudioTypes(types);
+    AddCarTypes(types);
     AddRenderTypes(types);
 }
 

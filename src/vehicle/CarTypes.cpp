@@ -25,9 +25,11 @@ namespace ossmark {
 
 void AddCarTypes(TypeRegistry& types) {
     types.Add<Car, CarEngine, CarForceRotator, DirectionalController, Wheel>();
-    types.Add<BumpableObject, CarAutoRespawner, CarBumpController, CarJumpController, CarSpawner, Destructible, Respawner>();
+    types.Add<BumpableObject, CarAutoRespawner, CarBumpController, CarJumpController, CarSpawner, Destructible,
+              Respawner>();
     types.Add<CameraController, GarageCar, GarageCarNode>();
-    types.Add<AutoDestroyable, CarLandingVfx, CarVFXCrash, HitBlink, HitPlayVFX, PooledObjectList, ResetOnEnable, VFXManager, VFXPlayer>();
+    types.Add<AutoDestroyable, CarLandingVfx, CarVFXCrash, HitBlink, HitPlayVFX, PooledObjectList, ResetOnEnable,
+              VFXManager, VFXPlayer>();
 }
 
 }  // namespace ossmark

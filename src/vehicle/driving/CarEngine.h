@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/content/BoundEvent.h"
 #include "engine/math/Curve.h"
 #include "engine/physics/Listeners.h"

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layer.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "base/Enum.h"
 #include "foundation/utilities/LazySceneSingleton.h"
 #include "foundation/utilities/PoolObjects.h"

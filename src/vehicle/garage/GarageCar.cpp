@@ -36,7 +36,8 @@ void GarageCarNode::Construct(Container& container, VisualDatabase& visuals, Car
 void GarageCarNode::OnCreate() {
     carProvider->Clear();
     for (const CarVisualData& entry : visualDB->allCars) {
-        SceneObject& model = diContainer->Instantiate(GetWorld().GetContent().LoadTemplate(entry.garageCarRef), &GetObject());
+        SceneObject& model =
+            diContainer->Instantiate(GetWorld().GetContent().LoadTemplate(entry.garageCarRef), &GetObject());
         model.SetActive(false);
         carProvider->AddCar(model.Require<Car>());
     }

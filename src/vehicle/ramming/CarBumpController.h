@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/content/BoundEvent.h"
 #include "engine/physics/Listeners.h"
 #include "engine/scene/Component.h"
