@@ -106,7 +106,7 @@ void Content::Check(const std::string& address) {
         LoadTemplate(address);
     } else if (const AssetKind* kind = types.FindAsset(extension)) {
         Load(address, *kind);
-    } else if (address != layersAddress && !address.starts_with("Colors/") && !address.starts_with("Strings/")) {
+    } else if (extension != ".yaml" && !address.starts_with("Colors/") && !address.starts_with("Strings/")) {
         throw ContentError(fmt::format("{}: unknown kind of file", address));
     }
 }
