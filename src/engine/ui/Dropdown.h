@@ -18,8 +18,7 @@ public:
     BoundEvent<int> onValueChanged;
 
 private:
-    void OnCreate() override { SetOptions(options); }
-    void OnFocus(bool focused) override;
+    void OnCreate() override;
     void Activate() override;
 
     std::vector<std::string> options;

@@ -34,13 +34,19 @@ public:
     /// Otherwise a drag goes over to a scroll view above it.
     [[nodiscard]] virtual bool KeepsDrag() const { return true; }
 
-    /// For the handler that was pressed last.
-    virtual void OnFocus(bool /*focused*/) {}
-    virtual void OnText(std::string_view /*typed*/) {}
-    virtual void OnKey(std::string_view /*path*/) {}
-
 protected:
     ~IPointerHandler() = default;
+};
+
+/// Gets the keyboard after UISystem::SetFocus.
+class IKeyHandler {
+public:
+    virtual void OnFocus(bool focused) = 0;
+    virtual void OnText(std::string_view typed) = 0;
+    virtual void OnKey(std::string_view path) = 0;
+
+protected:
+    ~IKeyHandler() = default;
 };
 
 }  // namespace ossmark

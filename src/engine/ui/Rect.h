@@ -67,7 +67,11 @@ private:
     friend class Layout;
     friend Frame PlaceIn(const Frame& parent, const SceneObject& object);
 
+    static constexpr float unbounded = 1e6f;
+
+    [[nodiscard]] bool Fits(int axis) const;
     [[nodiscard]] Box Span() const;
+    [[nodiscard]] Vec2 Preferred(Vec2 room) const;
     [[nodiscard]] Vec2 Fitted(Vec2 room) const;
 
     /// Given by the parent's Layout.

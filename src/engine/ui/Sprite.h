@@ -37,7 +37,7 @@ struct Sprite {
     /// How a model is looked at.
     struct Shot {
         Asset<Model> model;
-        float yaw = 215;
+        float yaw = 145;
         float pitch = 22;
         float fieldOfView = 22;
 

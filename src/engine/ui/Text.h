@@ -59,7 +59,10 @@ public:
     float shadow = 0;
 
 private:
-    TextLayout& Shaped();
+    /// Broken for this font size and width.
+    TextLayout& Lines(float fontSize, float width);
+    float FittingSize(Vec2 room);
+    void PaintPass(Painter& painter, const Box& box, float fontSize, float drop, bool behind) const;
 
     std::string text;
     bool written = false;

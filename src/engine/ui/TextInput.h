@@ -6,8 +6,8 @@ namespace ossmark {
 
 class Text;
 
-/// One line of typed text. It takes the keyboard when it is pressed.
-class TextInput final : public Selectable {
+/// One line of typed text. It takes the keyboard when it is clicked.
+class TextInput final : public Selectable, public IKeyHandler {
 public:
     static void Describe(Type<TextInput>& type);
     TextInput() { bounce = 0; }
@@ -15,8 +15,6 @@ public:
     [[nodiscard]] const std::string& GetText() const { return text; }
     void SetText(const std::string& value);
     void Focus();
-
-    void OnFocus(bool value) override;
 
     /// As if typed; for on-screen keys too.
     void Enter(const std::string& typed);
@@ -31,9 +29,10 @@ public:
 private:
     void OnCreate() override { Show(); }
     void OnFrame(float seconds) override;
+    void OnFocus(bool value) override { focused = value; }
     void OnText(std::string_view typed) override { Enter(std::string(typed)); }
     void OnKey(std::string_view path) override;
-    void Activate() override {}
+    void Activate() override { Focus(); }
     void Show();
 
     std::string text;

@@ -3,8 +3,11 @@
 #include "base/Enum.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/paint/Contour.h"
 
 namespace ossmark {
+
+struct Shade;
 
 /// The side that a partly filled image starts from; Radial sweeps clockwise from the top.
 enum class FillFrom { Left, Right, Bottom, Top, Radial };
@@ -61,6 +64,10 @@ public:
 private:
     void PaintWhole(Painter& painter, const Box& box) const;
     void PaintPlate(Painter& painter, const Box& box) const;
+    void PaintShadow(Painter& painter, Contour::Form form) const;
+    void PaintFinish(Painter& painter, const Contour::Form& form) const;
+    void PaintBorder(Painter& painter, const Contour::Form& form) const;
+    [[nodiscard]] Shade ShadeOver(const Box& box) const;
 };
 
 }  // namespace ossmark

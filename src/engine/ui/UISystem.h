@@ -14,9 +14,6 @@ namespace ossmark {
 class Canvas;
 class Fonts;
 class Painter;
-class TypeRegistry;
-
-void AddUITypes(TypeRegistry& types);
 
 /// Draws the canvases and hands pointers and typing to their controls. It does nothing in a frame that has neither.
 class UISystem final : public System {
@@ -32,18 +29,19 @@ public:
     /// A pixel at which a click reaches the object; none while it is hidden, covered or off the screen.
     [[nodiscard]] std::optional<Vec2> ClickPoint(const SceneObject& object) const;
 
-    /// The first active object on a canvas whose path ends in `path`, such as "Buttons/Resume".
+    /// The topmost active object whose path ends in `path`, such as "Buttons/Resume".
     [[nodiscard]] SceneObject* Find(std::string_view path) const;
 
-    void SetFocus(IPointerHandler* handler);
+    /// Names the one that gets the keyboard.
+    void SetFocus(IKeyHandler* handler);
     Fonts& GetFonts();
 
     void OnHostEvent(const HostEvent& event) override;
     void OnLateFrame(float seconds) override;
     void OnDraw() override;
 
-    /// A control asks for the sound event of this name.
-    Event<const std::string&> soundRequested;
+    /// A pointer went down on this object, or on none.
+    Event<const SceneObject*> pointerPressed;
 
 private:
     friend class Canvas;
@@ -55,6 +53,7 @@ private:
 
     [[nodiscard]] IPointerHandler* HandlerAt(Vec2 pixel) const;
     void Begin(const Pointer& pointer, IPointerHandler* handler);
+    void Handle(const PointerEvent& event);
     void Move(const PointerEvent& event);
     void End(int id, bool mayClick);
     void Hover(IPointerHandler* handler);
@@ -64,7 +63,7 @@ private:
     std::vector<Canvas*> canvases;
     std::vector<Press> presses;
     Ref<IPointerHandler> hovered;
-    Ref<IPointerHandler> focused;
+    Ref<IKeyHandler> focused;
     std::unique_ptr<Fonts> fonts;
     std::unique_ptr<Painter> painter;
 };
