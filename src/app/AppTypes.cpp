@@ -10,6 +10,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
 #include "foundation/boot/LoaderLevel.h"
 #include "vehicle/CarTypes.h"
 
@@ -23,6 +24,7 @@ void AddAppTypes(TypeRegistry& types) {
     AddAudioTypes(types);
     AddCarTypes(types);
     AddRenderTypes(types);
+    AddUITypes(types);
 }
 
 }  // namespace ossmark

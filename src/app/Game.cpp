@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace ossmark {
 namespace {
@@ -23,6 +24,7 @@ void AddSystems(World& world) {
     world.AddSystem<Input>();
     world.AddSystem<Physics>(world);
     world.AddSystem<RenderSystem>(world.GetHost());
+    world.AddSystem<UISystem>(world);
     world.AddSystem<SoundEngine>(world);
 }
 

@@ -20,11 +20,11 @@ Frame FrameAround(const SceneObject& object) {
 
 void Anchor::Read(const Node& node, Reader&) {
     static const std::map<std::string_view, Vec4> named{
-        {"Center", Vec4(0.5f)},       {"Left", {0, 0.5f, 0, 0.5f}},   {"Right", {1, 0.5f, 1, 0.5f}},
-        {"Top", {0.5f, 1, 0.5f, 1}},  {"Bottom", {0.5f, 0, 0.5f, 0}}, {"TopLeft", {0, 1, 0, 1}},
-        {"TopRight", {1, 1, 1, 1}},   {"BottomLeft", {0, 0, 0, 0}},   {"BottomRight", {1, 0, 1, 0}},
-        {"Stretch", {0, 0, 1, 1}},    {"TopEdge", {0, 1, 1, 1}},      {"BottomEdge", {0, 0, 1, 0}},
-        {"LeftEdge", {0, 0, 0, 1}},   {"RightEdge", {1, 0, 1, 1}}};
+        {"Center", Vec4(0.5f)},      {"Left", {0, 0.5f, 0, 0.5f}},   {"Right", {1, 0.5f, 1, 0.5f}},
+        {"Top", {0.5f, 1, 0.5f, 1}}, {"Bottom", {0.5f, 0, 0.5f, 0}}, {"TopLeft", {0, 1, 0, 1}},
+        {"TopRight", {1, 1, 1, 1}},  {"BottomLeft", {0, 0, 0, 0}},   {"BottomRight", {1, 0, 1, 0}},
+        {"Stretch", {0, 0, 1, 1}},   {"TopEdge", {0, 1, 1, 1}},      {"BottomEdge", {0, 0, 1, 0}},
+        {"LeftEdge", {0, 0, 0, 1}},  {"RightEdge", {1, 0, 1, 1}}};
     Vec4 corners;
     if (node.IsList()) {
         corners = node.Items().size() == 2 ? Vec4(node.AsVec2(), node.AsVec2()) : node.AsVec4();

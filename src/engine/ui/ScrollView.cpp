@@ -5,7 +5,7 @@
 namespace ossmark {
 namespace {
 
-constexpr float friction = 4;        // Per second.
+constexpr float friction = 4;         // Per second.
 constexpr float unitsPerNotch = 170;  // How far one notch of the wheel glides.
 
 }  // namespace

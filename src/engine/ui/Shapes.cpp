@@ -25,7 +25,10 @@ void PaintCapsule(Painter& painter, Vec2 from, Vec2 to, float radius, const Colo
 }  // namespace
 
 void Polyline::Describe(Type<Polyline>& type) {
-    type.Base<Graphic>().Field("points", &Polyline::points).Field("width", &Polyline::width).Field("dash", &Polyline::dash);
+    type.Base<Graphic>()
+        .Field("points", &Polyline::points)
+        .Field("width", &Polyline::width)
+        .Field("dash", &Polyline::dash);
 }
 
 void Polyline::Paint(Painter& painter, const Box&) {

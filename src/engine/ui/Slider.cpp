@@ -30,7 +30,8 @@ void Slider::Show() {
 
 void SliderGrip::OnDrag(const Pointer& pointer) {
     const Frame frame = FrameOf(GetObject());
-    GetObject().Require<Slider>().SetValue(InverseLerp(frame.box.min.x, frame.box.max.x, frame.ToLocal(pointer.position).x));
+    GetObject().Require<Slider>().SetValue(
+        InverseLerp(frame.box.min.x, frame.box.max.x, frame.ToLocal(pointer.position).x));
 }
 
 }  // namespace ossmark

@@ -123,9 +123,9 @@ void UIImage::PaintFinish(Painter& painter, const Contour::Form& form) const {
         painter.Clip(face);
         const float bottom = box.min.y - 2, top = box.max.y + 2, lean = top - bottom;
         for (float x = box.min.x - lean - stripes; x < box.max.x + stripes; x += 2 * stripes) {
-            painter.FillSmooth(
-                std::array{Vec2(x, bottom), Vec2(x + stripes, bottom), Vec2(x + stripes + lean, top), Vec2(x + lean, top)},
-                stripeColor);
+            painter.FillSmooth(std::array{Vec2(x, bottom), Vec2(x + stripes, bottom), Vec2(x + stripes + lean, top),
+                                          Vec2(x + lean, top)},
+                               stripeColor);
         }
     }
     if (lip > 0) band(box.min.y, box.min.y + border + lip, Color{0.12f, 0.02f, 0.05f, 0.36f * color.a});

@@ -12,7 +12,8 @@ Contour::Contour(const Form& form, float inset) {
         const float radius = std::clamp(std::min(form.radius[(5 - corner) % 4], room) - shrink, 0.0f, room - inset);
         const Vec2 centre = sides[corner] * (whole - inset - radius);
         for (int step = 0; step <= form.steps; ++step) {
-            const float angle = static_cast<float>(corner * form.steps + step) / static_cast<float>(form.steps) * pi / 2;
+            const float angle =
+                static_cast<float>(corner * form.steps + step) / static_cast<float>(form.steps) * pi / 2;
             const Vec2 point = centre + Vec2(std::cos(angle), std::sin(angle)) * radius;
             points[count++] = form.box.Center() + point + Vec2(point.y * form.skew, 0);
         }

@@ -13,11 +13,10 @@
 namespace ossmark {
 namespace {
 
-constexpr std::array fontFiles{"opentype/league-spartan/LeagueSpartan-Medium.otf",
-                               "opentype/league-spartan/LeagueSpartan-SemiBold.otf",
-                               "opentype/league-spartan/LeagueSpartan-Bold.otf",
-                               "opentype/league-spartan/LeagueSpartan-Black.otf",
-                               "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"};
+constexpr std::array fontFiles{
+    "opentype/league-spartan/LeagueSpartan-Medium.otf", "opentype/league-spartan/LeagueSpartan-SemiBold.otf",
+    "opentype/league-spartan/LeagueSpartan-Bold.otf", "opentype/league-spartan/LeagueSpartan-Black.otf",
+    "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"};
 constexpr float subpixels = 64;
 
 /// The storage behind an FT_Outline.
@@ -50,8 +49,12 @@ FixedOutline Stroke(FT_Library library, FixedOutline& source, bool open, float r
 
 void Cover(FT_Library library, FixedOutline& shape, Coverage& coverage) {
     Bytes values(coverage.values.size());
-    FT_Bitmap bitmap{static_cast<unsigned>(coverage.size.y), static_cast<unsigned>(coverage.size.x), coverage.size.x,
-                     values.data(), 256, FT_PIXEL_MODE_GRAY};
+    FT_Bitmap bitmap{static_cast<unsigned>(coverage.size.y),
+                     static_cast<unsigned>(coverage.size.x),
+                     coverage.size.x,
+                     values.data(),
+                     256,
+                     FT_PIXEL_MODE_GRAY};
     FT_Outline view = shape.View();
     FT_Outline_Get_Bitmap(library, &view, &bitmap);
     for (size_t i = 0; i < values.size(); ++i) coverage.values[i] = std::min(255, coverage.values[i] + values[i]);

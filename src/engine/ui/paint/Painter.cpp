@@ -200,7 +200,9 @@ void Painter::Triangle(const Vertex& a, const Vertex& b, const Vertex& c, int pa
 }
 
 void Painter::Cut(const Vec3& clip) {
-    const auto side = [&](const Vertex& vertex) { return clip.x * vertex.position.x + clip.y * vertex.position.y + clip.z; };
+    const auto side = [&](const Vertex& vertex) {
+        return clip.x * vertex.position.x + clip.y * vertex.position.y + clip.z;
+    };
     if (std::ranges::all_of(piece, [&](const Vertex& vertex) { return side(vertex) >= 0; })) return;
     cutPiece.clear();
     for (size_t i = 0; i < piece.size(); ++i) {

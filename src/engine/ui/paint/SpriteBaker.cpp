@@ -28,7 +28,8 @@ Image Photograph(const Sprite::Shot& shot, glm::ivec2 size, RenderSystem& render
 Outline OutlineOf(const Sprite::Shape& shape, Fonts& fonts) {
     Outline outline;
     const Vec2 scale(shape.glyphSize, -shape.glyphSize);
-    if (shape.icon) return fonts.GlyphOutline(Typeface::Icons, shape.icon).Placed(scale, shape.points[0] - scale / 2.0f);
+    if (shape.icon)
+        return fonts.GlyphOutline(Typeface::Icons, shape.icon).Placed(scale, shape.points[0] - scale / 2.0f);
     if (shape.text.empty()) {
         outline.AddPolygon(shape.points);
         outline.open = shape.width > 0;
@@ -71,7 +72,8 @@ Image BakeSprite(const Sprite& sprite, glm::ivec2 size, World& world) {
         const Outline outline = OutlineOf(shape, fonts).Placed({scale.x, -scale.y}, Vec2(0, size.y));
         const float body = shape.width / 2 * scale.y;
         if (shape.outline > 0) {
-            Cover(image, fonts.Rasterize(outline, body + shape.outline * scale.y), shape.outlineColor, shape.outlineColor);
+            Cover(image, fonts.Rasterize(outline, body + shape.outline * scale.y), shape.outlineColor,
+                  shape.outlineColor);
         }
         Cover(image, fonts.Rasterize(outline, body), shape.color, shape.gradient.value_or(shape.color));
     }

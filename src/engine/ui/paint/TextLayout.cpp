@@ -35,7 +35,8 @@ bool TextLayout::TakeTag(std::string_view& rest, std::optional<Color>& color) {
 }
 
 bool TextLayout::AddSprite(std::string_view name) {
-    const std::string address = name.ends_with(".sprite") ? std::string(name) : fmt::format("UI/Sprites/{}.sprite", name);
+    const std::string address =
+        name.ends_with(".sprite") ? std::string(name) : fmt::format("UI/Sprites/{}.sprite", name);
     if (!content.Exists(address)) return false;
     const Asset<Sprite> sprite = content.Load<Sprite>(address);
     pieces.push_back({Typeface::Icons, 0, pictureSize * sprite->size.x / sprite->size.y, std::nullopt, sprite});
