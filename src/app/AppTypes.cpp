@@ -11,7 +11,9 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
+#include "foundation/audio/CueTypes.h"
 #include "foundation/boot/LoaderLevel.h"
+#include "online/telemetry/TelemetryTypes.h"
 #include "vehicle/CarTypes.h"
 
 namespace ossmark {
@@ -22,6 +24,8 @@ void AddAppTypes(TypeRegistry& types) {
     AddPhysicsTypes(types);
     AddSpawningTypes(types);
     AddAudioTypes(types);
+    AddCueTypes(types);
+    AddTelemetryTypes(types);
     AddCarTypes(types);
     AddRenderTypes(types);
     AddUITypes(types);

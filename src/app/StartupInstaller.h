@@ -4,6 +4,9 @@
 
 namespace ossmark {
 
+class FacebookManager;
+class TrackingManager;
+
 /// Binds the services that live as long as the process.
 class StartupInstaller final : public Installer, public IInitializable {
 public:
@@ -11,6 +14,9 @@ public:
 
     void InstallBindings(Container& container) override;
     void Initialize() override;
+
+    Ref<TrackingManager> trackingManagerPrefab;
+    Ref<FacebookManager> facebookManagerPrefab;
 };
 
 }  // namespace ossmark

@@ -27,6 +27,13 @@ RequestOptions AssignGlobalIdRequest::ToRequestOptions() const {
     return options;
 }
 
+std::string AssignGlobalIdRequest::ToString() const {
+    std::vector<std::string> members;
+    const RequestOptions options = ToRequestOptions();
+    for (const auto& [key, values] : options.queryParameters) members.push_back(key + ": " + values.front());
+    return fmt::format("{{{}}}", fmt::join(members, ", "));
+}
+
 std::string KvidApi::AssignGlobalIdAsync(const AssignGlobalIdRequest& request, const Cancellation& cancellation) const {
     std::string id = Accept("AssignGlobalId", AssignGlobalIdWithHttpInfoAsync(request, cancellation)).value_or("");
     if (Trim(id).empty()) {

@@ -13,6 +13,7 @@ std::string WireName(DeviceTypes type);
 /// What is missing is not sent; an empty text is.
 struct AssignGlobalIdRequest {
     [[nodiscard]] RequestOptions ToRequestOptions() const;
+    [[nodiscard]] std::string ToString() const;
 
     std::optional<std::string> source;
     std::optional<DeviceTypes> deviceType;
