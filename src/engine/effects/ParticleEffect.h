@@ -77,9 +77,9 @@ struct ParticleEmitter {
 private:
     struct Particle;
 
-    [[nodiscard]] Vec3 PickDirection(Random& random) const;
-    [[nodiscard]] Particle Fly(const Batch& batch, Random& random) const;
-    [[nodiscard]] Quat PickRotation(const Batch& batch, const Particle& particle, Random& random) const;
+    [[nodiscard]] Vec3 PickDirection(const Batch& batch, int index, Random& random) const;
+    [[nodiscard]] Particle Fly(const Batch& batch, int index, Random& random) const;
+    void DrawMesh(const Batch& batch, const Particle& particle, Random& random, DrawList& list) const;
     void DrawStreak(const Particle& particle, DrawList& list) const;
 };
 

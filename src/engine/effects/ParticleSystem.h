@@ -11,6 +11,7 @@
 namespace ossmark {
 
 struct ParticleEffect;
+struct ParticleEmitter;
 
 /// Plays an effect at its object, in game time. Play, Stop, Clear and IsAlive take in the systems on the active objects
 /// below it. Disabling it clears it.
@@ -56,13 +57,13 @@ public:
     BoundEvent<> stopped;
 
 private:
+    /// Particles of one emitter that were born together.
     struct Birth {
         Pose origin;
         double time;
-        double end;
         uint64_t seed;
-        uint16_t emitter;
-        uint16_t count;
+        const ParticleEmitter* emitter;
+        int count;
     };
 
     void OnCreate() override;
@@ -72,16 +73,20 @@ private:
 
     void Begin();
     void Reset();
-    void Emit(double from, double to);
-    void Add(size_t emitter, int count, double time, const Pose& origin);
+    void EmitBursts(const ParticleEmitter& emitter, double from, double to);
+    void EmitStream(const ParticleEmitter& emitter, double from, double to);
+    void Add(const ParticleEmitter& emitter, int count, double time, const Pose& origin);
     [[nodiscard]] bool Loops() const;
 
     std::optional<bool> loop;
     std::vector<Birth> births;
+
+    /// Its own, so that effects never change what happens in the game.
     Random random;
     Vec3 lastPosition{0};
+
+    /// Seconds since Play.
     double clock = 0;
-    double start = 0;
     bool playing = false;
     bool alive = false;
 };

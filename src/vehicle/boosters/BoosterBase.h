@@ -13,7 +13,7 @@ namespace ossmark {
 
 class CarProvider;
 class Collider;
-class Sprite;
+struct Sprite;
 
 /// A pickup with a trigger. It does not remove itself: its spawn point does.
 class BoosterBase : public Component {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/content/Asset.h"
+#include <memory>
+
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -49,7 +50,7 @@ private:
     void OnFrame(float seconds) override;
 
     Ref<SceneObject> carBody;
-    Asset<Material> qDamageMaterialRef;
+    Material qDamageMaterialRef;
     float qDamageBlinkTime = 0.5f;
 
     std::shared_ptr<Material> qdamageMaterial;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ossmark {
+
+class TypeRegistry;
+
+void AddCombatTypes(TypeRegistry& types);
+
+}  // namespace ossmark
