@@ -8,6 +8,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/effects/EffectTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
@@ -15,6 +16,7 @@
 #include "foundation/boot/LoaderLevel.h"
 #include "online/telemetry/TelemetryTypes.h"
 #include "vehicle/CarTypes.h"
+#include "vehicle/CombatTypes.h"
 
 namespace ossmark {
 
@@ -22,6 +24,8 @@ void AddAppTypes(TypeRegistry& types) {
     types.Add<StartupInstaller, GarageInstaller, LocationInstaller, MissionInstaller, LoaderLevel>();
     AddEngineTypes(types);
     AddPhysicsTypes(types);
+    AddEffectTypes(types);
+    AddCombatTypes(types);
     AddSpawningTypes(types);
     AddAudioTypes(types);
     AddCueTypes(types);

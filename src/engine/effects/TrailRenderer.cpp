@@ -32,7 +32,8 @@ void TrailRenderer::Draw(DrawList& list) const {
     for (size_t i = 0; i < points.size(); ++i) {
         const Point& point = points[i];
         const Vec3 behind = i == 0 || point.startsRibbon ? point.position : points[i - 1].position;
-        const Vec3 ahead = i + 1 == points.size() || points[i + 1].startsRibbon ? point.position : points[i + 1].position;
+        const Vec3 ahead =
+            i + 1 == points.size() || points[i + 1].startsRibbon ? point.position : points[i + 1].position;
         const Vec3 normal = flat ? worldUp : list.camera.position - point.position;
 
         const float age = static_cast<float>(GetTime().now - point.time) / time;
@@ -68,8 +69,8 @@ void TrailRenderer::Extend(const Vec3& position, double now) {
         return Append({position, now, true});
 
     Point& head = points.back();
-    const bool settled =
-        points.size() < 2 || head.startsRibbon || distance(head.position, points[points.size() - 2].position) >= spacing;
+    const bool settled = points.size() < 2 || head.startsRibbon ||
+                         distance(head.position, points[points.size() - 2].position) >= spacing;
     if (settled) return Append({position, now, false});
     head = {position, now, false};
 }

@@ -38,7 +38,9 @@ void BuffEnemyStun::OnReplaced(SceneObject& target) {
 
 // Half a tick of slack lets the last one land.
 BuffEnemyBurning::BuffEnemyBurning(float damagePerTick, float tickDelay, int tickAmount)
-    : BuffBase((static_cast<float>(tickAmount) + 0.5f) * tickDelay), damagePerTick(damagePerTick), tickDelay(tickDelay) {}
+    : BuffBase((static_cast<float>(tickAmount) + 0.5f) * tickDelay),
+      damagePerTick(damagePerTick),
+      tickDelay(tickDelay) {}
 
 bool BuffEnemyBurning::Update(float seconds) {
     if (seconds >= nextTickDelay) {
