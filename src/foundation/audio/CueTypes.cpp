@@ -4,11 +4,12 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/audio/CarAudio.h"
 #include "foundation/audio/Countdown.h"
+#include "foundation/audio/MusicManager.h"
 
 namespace ossmark {
 
 void AddCueTypes(TypeRegistry& types) {
-    types.Add<AudioManager, CarAudio, Countdown>();
+    types.Add<AudioManager, CarAudio, Countdown, MusicManager>();
 }
 
 }  // namespace ossmark

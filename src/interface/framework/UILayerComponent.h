@@ -12,6 +12,8 @@ protected:
     ~IUILayer() = default;
 };
 
+enum class LayerMusic { Unchanged, Menu, Action, Win, Lose };
+
 /// A screen or a popup. A new screen replaces the old one; popups stack, and only the top one shows.
 /// A derived class's Describe starts with type.Base<UILayerComponent>().
 class UILayerComponent : public Component, public IUILayer {
@@ -25,6 +27,10 @@ public:
 
     /// Whether nothing lies over it.
     [[nodiscard]] bool IsOnTop() const;
+
+    /// What showing it does to the music: Menu for the main menu and the career map, Action for the HUD, and Win or
+    /// Lose for a mission's result.
+    [[nodiscard]] virtual LayerMusic Music() const { return LayerMusic::Unchanged; }
 
     static inline Event<UILayerComponent&> OnUILayerShown;
     static inline Event<UILayerComponent&> OnUILayerHide;
