@@ -107,7 +107,10 @@ void SceneObject::Destroy() {
 
 void SceneObject::End() {
     SetActive(false);
-    for (Component* component : GetComponentsInChildren<Component>(true)) component->End();
+    // A child that an OnDestroy moves away lives on.
+    for (Component* component : GetComponentsInChildren<Component>(true)) {
+        if (component->GetObject().IsBelow(*this)) component->End();
+    }
 }
 
 Component& SceneObject::AddComponent(const TypeInfo& type) {

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ossmark {
+
+class TypeRegistry;
+
+void AddInterfaceTypes(TypeRegistry& types);
+
+}  // namespace ossmark
