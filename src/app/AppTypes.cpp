@@ -14,6 +14,7 @@
 #include "engine/ui/UITypes.h"
 #include "foundation/audio/CueTypes.h"
 #include "foundation/boot/LoaderLevel.h"
+#include "interface/InterfaceTypes.h"
 #include "online/telemetry/TelemetryTypes.h"
 #include "vehicle/CarTypes.h"
 #include "vehicle/CombatTypes.h"
@@ -33,6 +34,7 @@ void AddAppTypes(TypeRegistry& types) {
     AddCarTypes(types);
     AddRenderTypes(types);
     AddUITypes(types);
+    AddInterfaceTypes(types);
 }
 
 }  // namespace ossmark
