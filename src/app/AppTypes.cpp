@@ -7,6 +7,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/TypeRegistry.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/boot/LoaderLevel.h"
 
 namespace ossmark {
@@ -14,6 +15,7 @@ namespace ossmark {
 void AddAppTypes(TypeRegistry& types) {
     types.Add<StartupInstaller, GarageInstaller, LocationInstaller, MissionInstaller, LoaderLevel>();
     AddEngineTypes(types);
+    AddFoundationTypes(types);
     AddAudioTypes(types);
 }
 

@@ -4,6 +4,8 @@
 
 namespace ossmark {
 
+class SaveManager;
+
 /// Binds the services that live as long as the process.
 class StartupInstaller final : public Installer, public IInitializable {
 public:
@@ -11,6 +13,11 @@ public:
 
     void InstallBindings(Container& container) override;
     void Initialize() override;
+
+private:
+    void BindSave(Container& container);
+
+    Ref<SaveManager> saveManagerPrefab;
 };
 
 }  // namespace ossmark
