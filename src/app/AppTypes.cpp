@@ -13,6 +13,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
 #include "foundation/audio/CueTypes.h"
+#include "foundation/FoundationTypes.h"
 #include "foundation/boot/LoaderLevel.h"
 #include "interface/InterfaceTypes.h"
 #include "online/telemetry/TelemetryTypes.h"
@@ -28,6 +29,7 @@ void AddAppTypes(TypeRegistry& types) {
     AddEffectTypes(types);
     AddCombatTypes(types);
     AddSpawningTypes(types);
+    AddFoundationTypes(types);
     AddAudioTypes(types);
     AddCueTypes(types);
     AddTelemetryTypes(types);

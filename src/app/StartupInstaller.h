@@ -1,11 +1,18 @@
 #pragma once
 
+#include "engine/content/Asset.h"
 #include "engine/inject/Installer.h"
 
 namespace ossmark {
 
+class AudioManager;
 class FacebookManager;
+class FrameRateOverlay;
+class InputProvider;
+class SaveManager;
 class TrackingManager;
+class UIService;
+class VisualDatabase;
 
 /// Binds the services that live as long as the process.
 class StartupInstaller final : public Installer, public IInitializable {
@@ -15,7 +22,16 @@ public:
     void InstallBindings(Container& container) override;
     void Initialize() override;
 
+private:
+    void BindSave(Container& container);
+
+    Ref<SaveManager> saveManagerPrefab;
     Ref<TrackingManager> trackingManagerPrefab;
+    Ref<AudioManager> audioMgr;
+    Ref<UIService> uiServicePrefab;
+    Ref<FrameRateOverlay> fpsCounterPrefab;
+    Ref<InputProvider> inputProviderPrefab;
+    Asset<VisualDatabase> visualDatabase;
     Ref<FacebookManager> facebookManagerPrefab;
 };
 

@@ -1,0 +1,16 @@
+#include "foundation/FoundationTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "foundation/catalogue/VisualDatabase.h"
+#include "foundation/input/InputProvider.h"
+#include "foundation/save/SaveManager.h"
+#include "foundation/utilities/ParticleEndCallback.h"
+
+namespace ossmark {
+
+void AddFoundationTypes(TypeRegistry& types) {
+    types.Add<SaveManager, InputProvider, ParticleEndCallback>();
+    types.AddAsset<VisualDatabase>(".catalogue");
+}
+
+}  // namespace ossmark

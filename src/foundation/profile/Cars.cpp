@@ -1,0 +1,79 @@
+#include "foundation/profile/Cars.h"
+
+#include "base/Numbers.h"
+#include "foundation/profile/InventoryEvents.h"
+#include "foundation/save/SaveManager.h"
+#include "foundation/sheets/Database.h"
+#include "online/telemetry/TrackingManager.h"
+
+namespace ossmark {
+
+void Cars::Construct(SaveManager& saveManager, TrackingManager& tracker, Database& db) {
+    this->saveManager = &saveManager;
+    this->tracker = &tracker;
+    this->db = &db;
+}
+
+CarState& Cars::GetCarState(CARS_CARS::ID carId) {
+    const auto [entry, isNew] = carStates.try_emplace(carId, CarState{carId});
+    if (isNew) saveManager->MarkToSave(Chunks::INVENTORY);
+    return entry->second;
+}
+
+void Cars::SetCarLevel(CARS_CARS::ID carId, int level) {
+    CarsProgress progress;
+    progress.carId = static_cast<ItemName>(Cell(carId, CARS_CARS::Params::TRACKING_ID));
+    progress.carCardsAmount = GetCarCards(carId);
+    progress.carLevel = level;
+    tracker->PushEvent(progress);
+    GetCarState(carId).carLevel = level;
+    saveManager->MarkToSave(Chunks::INVENTORY);
+    OnCarStateChanged.Raise(carId);
+}
+
+void Cars::UpgradeCar(CARS_CARS::ID carId) {
+    SetCarLevel(carId, GetCarLevel(carId) + 1);
+    OnCarUpgrade.Raise(carId);
+}
+
+void Cars::UnlockCar(CARS_CARS::ID carId) {
+    GetCarState(carId).isUnlocked = true;
+    SetCarLevel(carId, 0);
+    saveManager->MarkToSave(Chunks::INVENTORY, true);
+    OnCarStateChanged.Raise(carId);
+}
+
+int Cars::GetCarCards(CARS_CARS::ID carId) const {
+    const auto found = cards.find(carId);
+    return found == cards.end() ? 0 : found->second;
+}
+
+void Cars::SetCarCards(CARS_CARS::ID carId, int amount) {
+    cards[carId] = amount;
+    saveManager->MarkToSave(Chunks::INVENTORY);
+}
+
+void Cars::AddCarCards(CARS_CARS::ID carId, int amount, IncomeSource source, IncomeCriteria criteria) {
+    const auto card = static_cast<ItemName>(Cell(carId, CARS_CARS::Params::CARD_TRACKING_ID));
+    tracker->PushEvent(IncomeEvent(amount, card, source, criteria));
+    SetCarCards(carId, SaturatedInt(int64_t{GetCarCards(carId)} + amount));
+}
+
+void Cars::ConsumeCards(CARS_CARS::ID carId, int amount, SpendAction source, ItemName criteria) {
+    const auto card = static_cast<ItemName>(Cell(carId, CARS_CARS::Params::CARD_TRACKING_ID));
+    tracker->PushEvent(SpendingEvent(amount, card, source, criteria));
+    SetCarCards(carId, SaturatedInt(int64_t{GetCarCards(carId)} - amount));
+}
+
+void Cars::FirstLaunch() {
+    for (const CARS_CARS::ID id : EnumValues<CARS_CARS::ID>()) {
+        cards[id] = 0;
+        carStates[id] = {.id = id, .isUnlocked = id == startingCar};
+    }
+}
+
+int Cars::Cell(CARS_CARS::ID carId, CARS_CARS::Params column) const {
+    return db->GetSheet(DBList::DB::cars_cars).GetIntValue(carId, column);
+}
+
+}  // namespace ossmark

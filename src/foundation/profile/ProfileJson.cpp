@@ -1,0 +1,205 @@
+// The stored form of every chunk of the profile. A value of the wrong type or out of range gives way to its default,
+// so that it does not take its neighbours with it.
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "base/Log.h"
+#include "foundation/profile/Career.h"
+#include "foundation/profile/Garage.h"
+#include "foundation/profile/Inventory.h"
+#include "foundation/profile/Preferences.h"
+#include "foundation/profile/TutorialSave.h"
+#include "foundation/profile/UserProfile.h"
+
+namespace ossmark {
+namespace {
+
+/// Null when `object` is none or lacks the key.
+const SaveObject& Member(const SaveObject& object, std::string_view key) {
+    static const SaveObject null;
+    const auto found = object.find(key);
+    return found == object.end() ? null : *found;
+}
+
+template <class T>
+std::optional<T> Convert(const SaveObject& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (value.is_boolean()) return value.get<bool>();
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        if (value.is_string()) return ParseIsoText(value.get<std::string>());
+    } else if constexpr (std::is_enum_v<T>) {
+        const std::optional<int> number = Convert<int>(value);
+        if (number && (*number == 0 || !EnumName(static_cast<T>(*number)).empty())) return static_cast<T>(*number);
+    } else {
+        if (value.is_number_integer() && std::in_range<int>(value.get<int64_t>())) return value.get<int>();
+    }
+    return std::nullopt;
+}
+
+/// Leaves `field` as it is, and answers false, unless the key holds a value that fits it.
+template <class T>
+bool Take(const SaveObject& object, std::string_view key, T& field) {
+    const SaveObject& stored = Member(object, key);
+    const std::optional<T> value = Convert<T>(stored);
+    if (value) field = *value;
+    if (!value && !stored.is_null()) LogWarning("The save's \"{}\" is not valid and is ignored", key);
+    return value.has_value();
+}
+
+/// A record that is stored as JSON text. Null when it is missing or cannot be parsed.
+SaveObject Record(const SaveObject& chunk, std::string_view key) {
+    const SaveObject& stored = Member(chunk, key);
+    if (stored.is_null() || stored == "") return {};
+    SaveObject record = stored.is_string() ? SaveObject::parse(stored.get<std::string>(), nullptr, false) : nullptr;
+    if (record.is_structured()) return record;
+    LogWarning("The save's \"{}\" is not valid and is ignored", key);
+    return {};
+}
+
+SaveObject ToJson(const SeasonState& season) {
+    SaveObject nodes = SaveObject::array();
+    for (const NodeState& node : season.nodeStates) {
+        nodes.push_back({{"id", node.id}, {"state", node.state}, {"nextClaimTime", ToIsoText(node.nextClaimTime)}});
+    }
+    return {{"ID", season.ID},
+            {"isUnlocked", season.isUnlocked},
+            {"currentNodeId", season.currentNodeId},
+            {"nodeStates", std::move(nodes)}};
+}
+
+SeasonState ReadSeason(const SaveObject& stored) {
+    SeasonState season;
+    Take(stored, "ID", season.ID);
+    Take(stored, "isUnlocked", season.isUnlocked);
+    Take(stored, "currentNodeId", season.currentNodeId);
+    for (const SaveObject& storedNode : Member(stored, "nodeStates")) {
+        CAREER_MISSIONS::ID id{};
+        if (!Take(storedNode, "id", id)) continue;
+        NodeState& node = season.GetNodeState(id);
+        Take(storedNode, "state", node.state);
+        Take(storedNode, "nextClaimTime", node.nextClaimTime);
+    }
+    return season;
+}
+
+}  // namespace
+
+void Currencies::Write(SaveObject& writer) const {
+    writer["SCAmount"] = coins;
+}
+
+void Currencies::Read(const SaveObject& reader, int) {
+    if (!Take(reader, "SCAmount", coins)) FirstLaunch();
+}
+
+void Cars::Write(SaveObject& writer) const {
+    SaveObject storedCards;
+    SaveObject storedStates;
+    for (const CARS_CARS::ID id : EnumValues<CARS_CARS::ID>()) {
+        const std::string name(EnumName(id));
+        const CarState& state = carStates.at(id);
+        storedCards[name] = GetCarCards(id);
+        storedStates[name] = {{"id", id}, {"carLevel", state.carLevel}, {"isUnlocked", state.isUnlocked}};
+    }
+    writer["CarCards"] = std::move(storedCards);
+    writer["CarStates"] = std::move(storedStates);
+}
+
+void Cars::Read(const SaveObject& reader, int) {
+    FirstLaunch();
+    for (auto& [id, state] : carStates) {
+        Take(Member(reader, "CarCards"), EnumName(id), cards[id]);
+        const SaveObject& stored = Member(Member(reader, "CarStates"), EnumName(id));
+        Take(stored, "carLevel", state.carLevel);
+        Take(stored, "isUnlocked", state.isUnlocked);
+        state.carLevel = std::max(0, std::min(state.carLevel, Cell(id, CARS_CARS::Params::LEVELS) - 1));
+    }
+    if (std::ranges::none_of(carStates, [](const auto& entry) { return entry.second.isUnlocked; })) {
+        carStates[startingCar].isUnlocked = true;
+    }
+}
+
+void Stars::Write(SaveObject& writer) const {
+    SaveObject list = SaveObject::array();
+    for (const MissionResult& mission : results) list.push_back({{"ID", mission.id}, {"RESULT", mission.result}});
+    writer["Stars"] = list.dump();
+}
+
+void Stars::Read(const SaveObject& reader, int) {
+    const SaveObject list = Record(reader, "Stars");
+    if (!list.is_array()) return;
+    results.clear();
+    for (const SaveObject& stored : list) {
+        MissionResult mission;
+        const SaveObject& flags = Member(stored, "RESULT");
+        if (!Take(stored, "ID", mission.id) || !flags.is_array()) continue;
+        for (size_t i = 0; i < std::min(flags.size(), mission.result.size()); ++i) mission.result[i] = flags[i] == true;
+        results.push_back(mission);
+    }
+}
+
+// Saves hold the career under the inner key "GARAGE".
+void Career::Write(SaveObject& writer) const {
+    SaveObject seasons = SaveObject::array();
+    for (const SeasonState& season : careerState.seasonStates) seasons.push_back(ToJson(season));
+    writer["GARAGE"] =
+        SaveObject{{"seasonStates", std::move(seasons)}, {"currentSeasonIdx", careerState.currentSeasonIdx}}.dump();
+}
+
+void Career::Read(const SaveObject& reader, int) {
+    const SaveObject record = Record(reader, "GARAGE");
+    careerState = {};
+    for (const SaveObject& season : Member(record, "seasonStates")) {
+        careerState.seasonStates.push_back(ReadSeason(season));
+    }
+    if (careerState.seasonStates.empty()) return FirstLaunch();
+    int& index = careerState.currentSeasonIdx;
+    Take(record, "currentSeasonIdx", index);
+    if (index < 0 || index >= std::ssize(careerState.seasonStates)) index = 0;
+}
+
+void Garage::Write(SaveObject& writer) const {
+    writer["GARAGE"] = SaveObject{{"currentCarId", garageState.currentCarId}}.dump();
+}
+
+void Garage::Read(const SaveObject& reader, int) {
+    const bool stored = Take(Record(reader, "GARAGE"), "currentCarId", garageState.currentCarId);
+    if (!stored || garageState.currentCarId == CARS_CARS::ID{}) FirstLaunch();
+}
+
+void Preferences::Write(SaveObject& writer) const {
+    writer["ShowFPSCounter"] = showFPSCounter;
+    writer["ShowDebugOverlay"] = showDebugOverlay;
+    writer["AllowNotifications"] = allowNotifications;
+}
+
+void Preferences::Read(const SaveObject& reader, int) {
+    showDebugOverlay = Member(reader, "ShowDebugOverlay") == true;
+    SetAllowNotifications(Member(reader, "AllowNotifications") == true);
+    SetShowFPSCounter(Member(reader, "ShowFPSCounter") == true);
+}
+
+void UserProfile::Write(SaveObject& writer) const {
+    writer["USER_PROFILE"] =
+        SaveObject{{"age", data.age}, {"gender", data.gender}, {"ageGateAccepted", data.ageGateAccepted}}.dump();
+}
+
+void UserProfile::Read(const SaveObject& reader, int) {
+    const SaveObject record = Record(reader, "USER_PROFILE");
+    if (record.is_null()) return FirstLaunch();
+    Take(record, "age", data.age);
+    Take(record, "gender", data.gender);
+    Take(record, "ageGateAccepted", data.ageGateAccepted);
+}
+
+void TutorialSave::Write(SaveObject& writer) const {
+    writer["TUTORIAL_SAVE"] = SaveObject{{"isPerkTutorialShown", tutorialData.isPerkTutorialShown}}.dump();
+}
+
+void TutorialSave::Read(const SaveObject& reader, int) {
+    if (!Take(Record(reader, "TUTORIAL_SAVE"), "isPerkTutorialShown", tutorialData.isPerkTutorialShown)) FirstLaunch();
+}
+
+}  // namespace ossmark

@@ -1,0 +1,91 @@
+#include "foundation/save/SaveManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "base/Log.h"
+#include "engine/content/Type.h"
+#include "engine/host/Host.h"
+#include "engine/scene/World.h"
+#include "foundation/BuildSettings.h"
+
+namespace ossmark {
+
+void Version::Write(SaveObject& writer) const {
+    writer["Version"] = currentVersion;
+}
+
+void Version::Read(const SaveObject& reader, int) {
+    readVersion = reader.at("Version").get<int>();
+}
+
+void SaveManager::Describe(Type<SaveManager>& type) {
+    type.Operation("DeleteSaveAndQuit", &SaveManager::DeleteSaveAndQuit);
+}
+
+void SaveManager::Construct(Host& host, BuildSettings& settings) {
+    path = host.DataFolder() / "save";
+    this->settings = &settings;
+}
+
+void SaveManager::OnCreate() {
+    file.emplace(path, settings->savePassword);
+    for (ISaveable* chunk : std::vector(chunks)) Load(*chunk);
+    OnLoadedEvent.Raise();
+}
+
+void SaveManager::RegisterChunk(ISaveable& chunk) {
+    chunks.push_back(&chunk);
+    if (file) Load(chunk);
+}
+
+void SaveManager::Load(ISaveable& chunk) {
+    const std::string_view key = EnumName(chunk.Type());
+    const SaveObject* stored = file->TryRead(key);
+    if (!stored || version.readVersion < Version::s_minSupportedVersion) return chunk.FirstLaunch();
+    try {
+        chunk.Read(*stored, version.readVersion);
+    } catch (const std::exception& error) {
+        LogWarning("The save's {} is not valid and starts anew: {}", key, error.what());
+        chunk.FirstLaunch();
+    }
+}
+
+void SaveManager::MarkToSave(Chunks type, bool forceSave) {
+    saveFlags.set(static_cast<size_t>(type));
+    needToSave |= forceSave;
+}
+
+void SaveManager::DoSave() {
+    needToSave = false;
+    if (!IsEnabled() || !file) return;
+    try {
+        for (const ISaveable* chunk : chunks) {
+            if (!ShouldSave(chunk->Type())) continue;
+            SaveObject object = SaveObject::object();
+            chunk->Write(object);
+            file->Write(EnumName(chunk->Type()), std::move(object));
+        }
+        file->Commit();
+    } catch (const std::system_error& error) {
+        LogError("The game was not saved: {}", error.what());
+        return;
+    }
+    saveFlags.reset();
+    MarkToSave(Chunks::HEADER);
+}
+
+void SaveManager::DeleteSaveAndQuit() {
+    SetEnabled(false);
+    SaveStore::Delete(path);
+    GetWorld().Quit();
+}
+
+void SaveManager::OnFrame(float) {
+    if (needToSave) DoSave();
+}
+
+void SaveManager::OnApplicationPause(bool paused) {
+    if (paused) DoSave();
+}
+
+}  // namespace ossmark

@@ -1,0 +1,200 @@
+#include <nlohmann/json.hpp>
+
+#include "app/GameTest.h"
+#include "foundation/profile/Career.h"
+#include "foundation/profile/Garage.h"
+#include "foundation/profile/Inventory.h"
+#include "foundation/profile/Preferences.h"
+#include "foundation/profile/TutorialSave.h"
+#include "foundation/profile/UserProfile.h"
+#include "foundation/save/SaveManager.h"
+#include "online/telemetry/GameEvents.h"
+#include "online/telemetry/TrackingManager.h"
+
+namespace ossmark {
+namespace {
+
+using enum CARS_CARS::ID;
+using enum CAREER_MISSIONS::ID;
+
+class ProfileTest : public testing::Test {
+protected:
+    void Start() {
+        game.reset();
+        game.emplace(HeadlessOptions{.dataFolder = folder.path});
+    }
+
+    void StartFrom(std::string_view chunks) {
+        game.reset();
+        SaveStore::Delete(folder.path / "save");
+        SaveStore store = Stored();
+        const SaveObject parsed = SaveObject::parse(chunks);
+        for (const auto& [key, object] : parsed.items()) store.Write(key, object);
+        store.Commit();
+        Start();
+    }
+
+    [[nodiscard]] SaveStore Stored() const { return {folder.path / "save", BuildSettings::Load().savePassword}; }
+    [[nodiscard]] int StoredCoins() const { return Stored().TryRead("INVENTORY")->at("SCAmount"); }
+
+    template <class T>
+    T& Get() {
+        return game->Resolve<T>();
+    }
+
+    LogCapture log;
+    TemporaryFolder folder;
+    std::optional<HeadlessGame> game;
+};
+
+TEST_F(ProfileTest, EverythingSurvivesARestart) {
+    const DateTime claim = SimulatedClock::defaultStart + std::chrono::milliseconds(1250);
+    Start();
+    Get<Inventory>().currencies.SetCoins(1234);
+    Get<Inventory>().cars.UnlockCar(CAR_HEAVY_1);
+    Get<Inventory>().cars.SetCarCards(CAR_LIGHT_1, 7);
+    Get<Inventory>().stars.OnMissionEnd(S_01_M_02, 2, false, true);
+    Get<Garage>().SetCurrentCarId(CAR_HEAVY_1);
+    Get<Career>().GetCurrentSeasonState().currentNodeId = S_01_M_02;
+    Get<Career>().GetCurrentSeasonState().GetNodeState(S_01_R_01) = {S_01_R_01, CareerNodeState::Claimed, claim};
+    Get<Preferences>().SetAllowNotifications(false);
+    Get<UserProfile>().AgeGateAccept(31, tracking::UserGender::Female);
+    Get<TutorialSave>().tutorialData.isPerkTutorialShown = true;
+    Start();
+    Get<Inventory>().cars.SetCarLevel(CAR_HEAVY_1, 4);
+    Start();
+
+    Inventory& inventory = Get<Inventory>();
+    EXPECT_EQ(inventory.currencies.Coins(), 1234);
+    EXPECT_TRUE(inventory.cars.IsUnlocked(CAR_HEAVY_1));
+    EXPECT_FALSE(inventory.cars.IsUnlocked(CAR_LIGHT_1));
+    EXPECT_EQ(inventory.cars.GetCarLevel(CAR_HEAVY_1), 4) << "a level that is set on its own";
+    EXPECT_EQ(inventory.cars.GetCarCards(CAR_LIGHT_1), 7);
+    EXPECT_EQ(inventory.stars.GetResult(S_01_M_02).result, (std::array{true, true, false, false, true}));
+    EXPECT_EQ(Get<Garage>().CurrentCarId(), CAR_HEAVY_1);
+    SeasonState& season = Get<Career>().GetCurrentSeasonState();
+    EXPECT_EQ(season.currentNodeId, S_01_M_02);
+    EXPECT_EQ(season.GetNodeState(S_01_R_01).state, CareerNodeState::Claimed);
+    EXPECT_EQ(season.GetNodeState(S_01_R_01).nextClaimTime, claim);
+    EXPECT_FALSE(Get<Preferences>().AllowNotifications());
+    EXPECT_EQ(Get<UserProfile>().data.gender, tracking::UserGender::Female);
+    EXPECT_TRUE(Get<UserProfile>().data.ageGateAccepted);
+    EXPECT_TRUE(Get<TutorialSave>().tutorialData.isPerkTutorialShown);
+
+    const SaveStore store = Stored();
+    EXPECT_EQ(store.TryRead("HEADER")->dump(), R"({"Version":4})");
+    EXPECT_EQ(store.TryRead("INVENTORY")->at("Stars"), R"([{"ID":65696302,"RESULT":[true,true,false,false,true]}])");
+    EXPECT_TRUE(store.TryRead("CAREER")->at("GARAGE").is_string());
+}
+
+TEST_F(ProfileTest, AMarkWaitsForAForcedSaveOrAPause) {
+    Start();
+    game->Step();
+    EXPECT_FALSE(Stored().TryRead("HEADER")) << "the first save has only the marked chunks";
+    const int initial = StoredCoins();
+
+    Get<Inventory>().currencies.SetCoins(initial + 1);
+    game->Step();
+    EXPECT_EQ(StoredCoins(), initial);
+    Get<Preferences>().SetShowDebugOverlay(true);
+    game->Step();
+    EXPECT_EQ(StoredCoins(), initial + 1);
+
+    Get<Inventory>().currencies.SetCoins(initial + 2);
+    game->host.Send(PauseEvent{true});
+    game->Step();
+    EXPECT_EQ(StoredCoins(), initial + 2);
+}
+
+TEST_F(ProfileTest, ASaveThatFailsIsLoggedAndMadeGoodByTheNext) {
+    Start();
+    game->Step();
+    const int initial = StoredCoins();
+    Get<Inventory>().currencies.SetCoins(777);
+
+    std::filesystem::create_directory(folder.path / "save.new");
+    Get<SaveManager>().DoSave();
+    EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
+    EXPECT_TRUE(Get<SaveManager>().ShouldSave(Chunks::INVENTORY));
+    EXPECT_EQ(StoredCoins(), initial);
+
+    std::filesystem::remove(folder.path / "save.new");
+    game.reset();
+    EXPECT_EQ(StoredCoins(), 777);
+}
+
+TEST_F(ProfileTest, OnlyVersionsFromTwoOnAreRead) {
+    for (const auto& [header, isRead] : {std::pair{R"({"Version":1})", false},
+                                         {R"({"Version":3})", true},
+                                         {"null", true},
+                                         {R"({"Version":"x"})", true}}) {
+        StartFrom(fmt::format(R"({{"HEADER":{},"INVENTORY":{{"SCAmount":9999}}}})", header));
+        EXPECT_EQ(Get<Inventory>().currencies.Coins() == 9999, isRead) << header;
+    }
+}
+
+TEST_F(ProfileTest, ValuesOfTheWrongTypeOrRangeGiveWayAloneToTheirDefaults) {
+    StartFrom(R"({
+        "INVENTORY": {"SCAmount": 321, "CarCards": {"CAR_LIGHT_1": "many", "CAR_HEAVY_1": 5, "VAN": 1}, "Stars": "[{",
+                      "CarStates": {"CAR_LIGHT_1": {"carLevel": 99}, "CAR_HEAVY_1": {"carLevel": -3}, "CAR_MEDIUM_1": 7}},
+        "GARAGE": {"GARAGE": "{\"currentCarId\": 12}"},
+        "CAREER": {"GARAGE": "{\"currentSeasonIdx\": 5, \"seasonStates\": [{\"currentNodeId\": 65696302, \"nodeStates\": [3, {\"id\": 48918683, \"state\": 9}]}]}"},
+        "USER_PROFILE": {"USER_PROFILE": 4}, "TUTORIAL_SAVE": [], "PREFERENCES": {}})");
+
+    Inventory& inventory = Get<Inventory>();
+    EXPECT_EQ(inventory.currencies.Coins(), 321);
+    EXPECT_EQ(inventory.cars.GetCarCards(CAR_LIGHT_1), 0);
+    EXPECT_EQ(inventory.cars.GetCarCards(CAR_HEAVY_1), 5);
+    EXPECT_EQ(inventory.cars.GetCarLevel(CAR_LIGHT_1), 9);
+    EXPECT_EQ(inventory.cars.GetCarLevel(CAR_HEAVY_1), 0);
+    EXPECT_TRUE(inventory.cars.IsUnlocked(CAR_MEDIUM_1));
+    EXPECT_EQ(inventory.stars.GetStars(), 0);
+    EXPECT_EQ(Get<Garage>().CurrentCarId(), CAR_MEDIUM_1);
+    SeasonState& season = Get<Career>().GetCurrentSeasonState();
+    EXPECT_EQ(season.currentNodeId, S_01_M_02);
+    EXPECT_EQ(season.GetNodeState(S_01_M_01).state, CareerNodeState::Unreachable);
+    EXPECT_FALSE(Get<UserProfile>().data.ageGateAccepted);
+    EXPECT_FALSE(Get<Preferences>().AllowNotifications()) << "a missing switch reads as off";
+}
+
+TEST_F(ProfileTest, ADeletedSaveIsNotWrittenAgainAtQuit) {
+    Start();
+    game->Step(2);
+    Get<SaveManager>().DeleteSaveAndQuit();
+    EXPECT_TRUE(game->world.IsQuitting());
+    game.reset();
+    EXPECT_FALSE(Stored().TryRead("INVENTORY"));
+}
+
+TEST_F(ProfileTest, TrackingHearsOfChangesAndOnlyOfStarsThatAreNew) {
+    Start();
+    std::vector<std::pair<ItemName, int>> changes;
+    const Subscription listening = Get<TrackingManager>().eventPushed.Subscribe([&](const tracking::UserEvent& event) {
+        if (const auto* income = dynamic_cast<const Currency_ItemsIncomes*>(&event)) {
+            changes.emplace_back(income->item01Name, income->item01Amount);
+            EXPECT_EQ(income->incomeCriteria, IncomeCriteria::S01M02);
+        } else if (const auto* spent = dynamic_cast<const Currency_ItemsSpent*>(&event)) {
+            changes.emplace_back(spent->item01Name, -spent->item01Amount);
+        } else if (const auto* progress = dynamic_cast<const CarsProgress*>(&event)) {
+            changes.emplace_back(progress->carId, progress->carLevel);
+        }
+    });
+
+    Inventory& inventory = Get<Inventory>();
+    inventory.stars.OnMissionEnd(S_01_M_02, 1, false, false);
+    inventory.stars.OnMissionEnd(S_01_M_02, 3, true, false);
+    inventory.stars.OnMissionEnd(S_01_M_02, 2, false, false);
+    inventory.cars.AddCarCards(CAR_LIGHT_1, 10, IncomeSource::Mission, IncomeCriteria::S01M02);
+    inventory.cars.ConsumeCards(CAR_LIGHT_1, 4, SpendAction::Upgrade, ItemName::CarHornet);
+    inventory.cars.UpgradeCar(CAR_MEDIUM_1);
+    inventory.currencies.ConsumeCoins(30, SpendAction::Upgrade, ItemName::CarHornet);
+
+    using enum ItemName;
+    EXPECT_EQ(changes, (std::vector<std::pair<ItemName, int>>{
+                           {Star, 1}, {Star, 3}, {CardHornet, 10}, {CardHornet, -4}, {CarProto1, 1}, {Coin, -30}}));
+    EXPECT_EQ(inventory.stars.GetStars(), 4);
+    EXPECT_EQ(inventory.cars.GetCarCards(CAR_LIGHT_1), 6);
+}
+
+}  // namespace
+}  // namespace ossmark
