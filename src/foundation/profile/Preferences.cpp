@@ -1,5 +1,6 @@
 #include "foundation/profile/Preferences.h"
 
+#include "engine/scene/SceneObject.h"
 #include "engine/ui/FrameRateOverlay.h"
 #include "foundation/save/SaveManager.h"
 

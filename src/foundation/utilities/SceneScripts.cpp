@@ -47,7 +47,11 @@ void PlayerController::OnFrame(float seconds) {
     };
     const float horizontal = held("Keyboard/Right", "Keyboard/D") - held("Keyboard/Left", "Keyboard/A");
     const float vertical = held("Keyboard/Up", "Keyboard/W") - held("Keyboard/Down", "Keyboard/S");
-    GetObject().Require<Rigidbody>().AddTorque(Vec3(horizontal, 0, vertical) * Speed * seconds);
+    // A torque, as two opposite forces a metre apart.
+    const Vec3 force = cross(Vec3(horizontal, 0, vertical) * Speed * seconds, worldUp);
+    auto& body = GetObject().Require<Rigidbody>();
+    body.AddForceAtPosition(force, GetObject().Position() + worldUp);
+    body.AddForceAtPosition(-force, GetObject().Position());
 }
 
 void Quit::OnEnable() {
