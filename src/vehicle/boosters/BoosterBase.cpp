@@ -21,7 +21,8 @@ void BoosterBase::Describe(ossmark::Type<BoosterBase>& type) {
 void BoosterBase::OnTriggerEnter(Collider& other) {
     SceneObject& collector = other.GetObject();
     if (collector.tag != affectedTag || !CanBePickuped(collector)) return;
-    if (pickupEffect) GetWorld().Instantiate(*pickupEffect, GetObject().Position(), GetObject().Rotation());
+    if (pickupEffect)
+        GetWorld().Instantiate(*pickupEffect, GetObject().Position(), GetObject().Rotation()).SetActive(true);
     DoPickup(collector);
     onCollected.Raise(*this);
     onBoosterCollected.Raise();
