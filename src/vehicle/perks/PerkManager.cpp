@@ -9,7 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "interface/framework/UIService.h"
+#include "engine/ui/Rect.h"
 #include "interface/hud/ScreenHUD.h"
 #include "interface/hud/UIControlPointPointer.h"
 #include "interface/hud/UIPerksMeter.h"
@@ -47,7 +47,8 @@ void PerkManager::OnCreate() {
 
 void PerkManager::OnFirstFrame() {
     Listen(EnemyController::OnEnemyDied, [this](const EnemyController&) { CountKill(); });
-    hud = uiService->GetLayer(UILayers::Screen).GetComponentInChildren<ScreenHUD>(true);
+    hud = ScreenHUD::Find(*uiService);
+    if (!hud) return;
     hud->perkMessageContainer->SetActive(false);
     for (Slot& slot : spawnedPerks) {
         slot.pointer = &hud->InstantiatePointer();
@@ -134,9 +135,9 @@ void PerkManager::SpawnPerk(Slot& slot, BoosterSpawnPoint& point, const BoosterB
     if (!slot.pointer) return;
 
     slot.pointer->GetObject().SetActive(true);
-    slot.pointer->pointer->Require<UIImage>().color = perk.color;
-    slot.pointer->icon->sprite = perk.icon;
-    slot.pointer->target = booster.GetObject().Position();
+    slot.pointer->pointer->GetObject().Require<UIImage>().color = perk.color;
+    slot.pointer->SetIcon(perk.icon);
+    slot.pointer->SetPoint(booster.GetObject().Position());
 }
 
 void PerkManager::Collect(const BoosterBase& perk) {
