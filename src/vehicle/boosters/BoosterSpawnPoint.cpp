@@ -14,7 +14,8 @@ void BoosterSpawnPoint::Describe(Type<BoosterSpawnPoint>& type) {
 
 BoosterBase& BoosterSpawnPoint::Spawn(const BoosterBase& booster) {
     BoosterBase& copy = GetWorld().Instantiate(booster, &GetObject());
-    copy.amount = db->GetSheet(DBList::DB::boosters_boosters).GetIntValue(copy.Type(), BOOSTERS_BOOSTERS::Params::AMOUNT);
+    copy.amount =
+        db->GetSheet(DBList::DB::boosters_boosters).GetIntValue(copy.Type(), BOOSTERS_BOOSTERS::Params::AMOUNT);
     collected = copy.onBoosterCollected.Subscribe([this] { OnCollected(); });
     boosterInstance = &copy;
     return copy;

@@ -6,14 +6,13 @@
 #include "enemies/unit/EnemyController.h"
 #include "engine/content/Type.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/Rect.h"
 #include "interface/hud/ScreenHUD.h"
 #include "interface/hud/UIControlPointPointer.h"
 #include "interface/hud/UIPerksMeter.h"
-#include "objectives/CheckPoint.h"
 #include "vehicle/boosters/BoosterSpawnCondition.h"
 #include "vehicle/boosters/BoosterSpawnPoint.h"
 #include "vehicle/registry/CarProvider.h"
@@ -98,8 +97,9 @@ std::vector<BoosterSpawnPoint*> PerkManager::CandidatePoints() const {
     std::vector<BoosterSpawnPoint*> candidates;
     for (const Ref<BoosterSpawnPoint>& point : points) candidates.push_back(point.Get());
     const Vec3 car = carProvider->GetCurrentCar()->Position();
-    candidates.erase(std::ranges::min_element(
-        candidates, {}, [&](const BoosterSpawnPoint* point) { return SqrLength(point->GetObject().Position() - car); }));
+    candidates.erase(std::ranges::min_element(candidates, {}, [&](const BoosterSpawnPoint* point) {
+        return SqrLength(point->GetObject().Position() - car);
+    }));
     return candidates;
 }
 
@@ -129,7 +129,6 @@ bool PerkManager::IsSpawnedTooOften(BOOSTERS_BOOSTERS::ID id) const {
 
 void PerkManager::SpawnPerk(Slot& slot, BoosterSpawnPoint& point, const BoosterBase& perk) {
     BoosterBase& booster = point.Spawn(perk);
-    booster.GetObject().AddComponent<CheckPoint>();
     slot.point = &point;
     slot.collected = booster.onCollected.Subscribe([this](const BoosterBase& collected) { Collect(collected); });
     if (!slot.pointer) return;
