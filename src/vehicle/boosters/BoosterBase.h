@@ -6,17 +6,16 @@
 #include "engine/content/BoundEvent.h"
 #include "engine/content/Localization.h"
 #include "engine/math/Color.h"
+#include "engine/physics/Listeners.h"
 #include "engine/scene/Component.h"
 #include "foundation/sheets/Sheets.h"
 
 namespace ossmark {
 
-class CarProvider;
-class Collider;
 struct Sprite;
 
 /// A pickup with a trigger. It does not remove itself: its spawn point does.
-class BoosterBase : public Component {
+class BoosterBase : public Component, public ITriggerListener {
 public:
     /// After the booster has acted.
     static inline Event<BOOSTERS_BOOSTERS::ID> OnBoosterCollected;
@@ -46,8 +45,7 @@ protected:
     virtual void DoPickup(SceneObject& collector) = 0;
 
 private:
-    void OnCreate() override;
-    void Touch(SceneObject& collector);
+    void OnTriggerEnter(Collider& other) final;
 
     Ref<SceneObject> pickupEffect;
     std::string affectedTag = "Player";

@@ -10,7 +10,8 @@ namespace ossmark {
 
 class BoosterSpawnPoint;
 class CarProvider;
-class PerkDisplay;
+class ScreenHUD;
+class UIControlPointPointer;
 class UIService;
 
 /// Drops a pair of perks for every so many kills, at the perk points below it. Collecting one removes both.
@@ -19,9 +20,6 @@ public:
     using BoosterIds = std::vector<BOOSTERS_BOOSTERS::ID>;
 
     static constexpr int PERKS_MAX_COUNT = 2;
-
-    PerkManager();
-    ~PerkManager() override;
 
     static void Describe(Type<PerkManager>& type);
     void Construct(CarProvider& carProvider, UIService& uiService);
@@ -36,6 +34,7 @@ private:
     /// One of the waiting pair.
     struct Slot {
         Ref<BoosterSpawnPoint> point;
+        Ref<UIControlPointPointer> pointer;
         Subscription collected;
     };
 
@@ -48,9 +47,10 @@ private:
     [[nodiscard]] const BoosterBase* PickPerk(const BoosterIds& drop) const;
     [[nodiscard]] bool IsEligible(const BoosterBase& perk, const BoosterIds& drop) const;
     [[nodiscard]] bool IsSpawnedTooOften(BOOSTERS_BOOSTERS::ID id) const;
-    void SpawnPerk(int slot, BoosterSpawnPoint& point, const BoosterBase& perk);
+    void SpawnPerk(Slot& slot, BoosterSpawnPoint& point, const BoosterBase& perk);
     void Collect(const BoosterBase& perk);
 
+    void UpdateCounter() const;
     void ShowMessage(const Asset<Sprite>& icon, const LocalizedString& text, bool valuable);
     Routine HideMessageLater();
 
@@ -68,7 +68,7 @@ private:
     int accumulatedPerksCount = 0;
     bool perksSpawned = false;
     RoutineId messageRoutine = 0;
-    std::unique_ptr<PerkDisplay> display;
+    Ref<ScreenHUD> hud;
 
     CarProvider* carProvider = nullptr;
     UIService* uiService = nullptr;
