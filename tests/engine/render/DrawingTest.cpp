@@ -68,7 +68,7 @@ TEST_F(DrawingTest, AnOverlayFlashesAndWearsOff) {
 TEST_F(DrawingTest, AnArcCutsAConeOutOfADisc) {
     auto& mesh = Spawn(R"(
 position: [0, 0.1, 0]
-components: {MeshRenderer: {model: {disc: 8}, material: {blend: Transparent, color: blue, glow: 1}}})")
+components: {MeshRenderer: {model: {disc: 8, vary: 0}, material: {blend: Transparent, color: blue, glow: 1}}})")
                      .Require<MeshRenderer>();
     mesh.material.SetFloat("_Arc", 30);
     EXPECT_EQ(ColorAt({2, 0, 6}), glm::ivec3(0, 0, 255));
