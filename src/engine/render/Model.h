@@ -23,28 +23,27 @@ struct Model : std::enable_shared_from_this<Model> {
     /// The sets of triangles. `Coarse` stands in for `Fine` far from the camera; `Land` takes the ground's grain.
     enum Layer { Fine, Coarse, Land, Translucent, Shadow, LayerCount };
 
-    struct IndexRange {
-        uint32_t first = 0;
-        uint32_t count = 0;
-    };
-
-    /// A piece that is culled on its own. A small model is one tile.
+    /// A run of indices that is culled on its own.
     struct Tile {
         Bounds bounds;
-        std::array<IndexRange, LayerCount> layers;
+        uint32_t first = 0;
+        uint32_t count = 0;
     };
 
     void Read(const Node& node, Reader& reader);
 
     [[nodiscard]] size_t TriangleCount(Layer layer) const {
         size_t count = 0;
-        for (const Tile& tile : tiles) count += tile.layers[layer].count / 3;
+        for (const Tile& tile : layers[layer]) count += tile.count / 3;
         return count;
     }
 
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
-    std::vector<Tile> tiles;
+
+    /// Each in the order of drawing. Unless the model is large enough to be `tiled`, a layer has one tile at most.
+    std::array<std::vector<Tile>, LayerCount> layers;
+    bool tiled = false;
     Bounds bounds;
 
     /// The solid boxes, each a unit cube in this pose.

@@ -76,6 +76,16 @@ components: {MeshRenderer: {model: {disc: 8, vary: 0}, material: {blend: Transpa
     EXPECT_GT(ColorAt({0, 0, -6}).r, 150);
 }
 
+TEST_F(DrawingTest, CoatsOnALargeModelLieInTheirWrittenOrder) {
+    Spawn(R"(
+position: [0, 0.1, 0]
+components:
+  MeshRenderer:
+    model: {alpha: 0.99, parts: [{plane: 4, color: red}, {plane: 40, color: blue}]})");
+    const glm::ivec3 shown = ColorAt({0, 0, 0});
+    EXPECT_GT(shown.b, 2 * shown.r);
+}
+
 TEST_F(DrawingTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNone) {
     host.drawing = true;
     SceneObject& first = Spawn("components: {MeshRenderer: {model: {box: 1}}}");

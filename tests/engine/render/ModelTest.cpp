@@ -16,9 +16,8 @@ protected:
     static float Volume(const Model& model, Model::Layer layer) {
         const Vec3 anywhere{3, -7, 5};
         float volume = 0;
-        for (const Model::Tile& tile : model.tiles) {
-            const Model::IndexRange& range = tile.layers[layer];
-            for (uint32_t i = range.first; i < range.first + range.count; i += 3) {
+        for (const Model::Tile& tile : model.layers[layer]) {
+            for (uint32_t i = tile.first; i < tile.first + tile.count; i += 3) {
                 const auto corner = [&](uint32_t n) {
                     return model.vertices[model.indices[i + n]].position - anywhere;
                 };

@@ -7,10 +7,6 @@ namespace {
 
 constexpr uint64_t framesKeptUnused = 600;
 
-bool IsTiled(const Model& model) {
-    return model.tiles.size() > 1;
-}
-
 }  // namespace
 
 void MeshBatches::Prepare(const DrawList& list, const Frustum& camera, const Frustum& sun, float fineRange) {
@@ -28,7 +24,7 @@ void MeshBatches::Prepare(const DrawList& list, const Frustum& camera, const Fru
         if (!seen) continue;
 
         // Scenery comes first, so that what it paints on the ground lies under all else that is translucent.
-        const int order = IsTiled(*mesh.model) ? -1 : static_cast<int>(mesh.blend);
+        const int order = mesh.model->tiled ? -1 : static_cast<int>(mesh.blend);
         const Vec3 nearest = glm::clamp(list.camera.position, bounds.least, bounds.most);
         const bool coarse = distance(nearest, list.camera.position) > fineRange;
         entries.push_back(
@@ -48,21 +44,21 @@ void MeshBatches::Prepare(const DrawList& list, const Frustum& camera, const Fru
     instanceBuffer.Upload(GL_ARRAY_BUFFER, instances);
 }
 
-void MeshBatches::Draw(Group group, Model::Layer layer, const Frustum& frustum, RenderStatistics& statistics) const {
+void MeshBatches::Draw(Group group, Model::Layer layer, const Mat4& projection, RenderStatistics& statistics) {
     const auto members = std::ranges::equal_range(entries, group, {}, &Entry::group);
     for (auto first = members.begin(); first != members.end();) {
         const auto differs = [&](const Entry& entry) { return entry.Key() != first->Key(); };
-        const auto end = IsTiled(*first->mesh->model) ? first + 1 : std::find_if(first, members.end(), differs);
-        DrawRun({first, end}, layer == Model::Fine && first->coarse ? Model::Coarse : layer, frustum, statistics);
+        const auto end = first->mesh->model->tiled ? first + 1 : std::find_if(first, members.end(), differs);
+        DrawRun({first, end}, layer == Model::Fine && first->coarse ? Model::Coarse : layer, projection, statistics);
         first = end;
     }
 }
 
-void MeshBatches::DrawRun(std::span<const Entry> run, Model::Layer layer, const Frustum& frustum,
-                          RenderStatistics& statistics) const {
+void MeshBatches::DrawRun(std::span<const Entry> run, Model::Layer layer, const Mat4& projection,
+                          RenderStatistics& statistics) {
     const Entry& first = run.front();
     const Model& model = *first.mesh->model;
-    if (model.TriangleCount(layer) == 0) return;
+    if (model.layers[layer].empty()) return;
 
     glFrontFace(first.mirrored ? GL_CCW : GL_CW);
     glBindVertexArray(first.upload->attributes.Id());
@@ -71,16 +67,23 @@ void MeshBatches::DrawRun(std::span<const Entry> run, Model::Layer layer, const 
     for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
         gl::SetAttribute(FirstOfInstance + i, 4, GL_FLOAT, sizeof(Instance), start + i * sizeof(Vec4), 1);
     }
-    for (const Model::Tile& tile : model.tiles) {
-        const Model::IndexRange& range = tile.layers[layer];
-        if (range.count == 0 || (IsTiled(model) && !frustum.Touches(tile.bounds.Transformed(first.mesh->matrix))))
-            continue;
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(range.first * sizeof(uint32_t)),
-                                static_cast<GLsizei>(run.size()));
-        ++statistics.drawCalls;
-        statistics.triangles += range.count / 3 * run.size();
+    const Model::Tile drawn = model.tiled ? GatherTiles(first, layer, projection) : model.layers[layer].front();
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(drawn.count), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(drawn.first * sizeof(uint32_t)), static_cast<GLsizei>(run.size()));
+    ++statistics.drawCalls;
+    statistics.triangles += drawn.count / 3 * run.size();
+}
+
+Model::Tile MeshBatches::GatherTiles(const Entry& entry, Model::Layer layer, const Mat4& projection) {
+    const Model& model = *entry.mesh->model;
+    const Frustum frustum(projection * entry.mesh->matrix);
+    gathered.clear();
+    for (const Model::Tile& tile : model.layers[layer]) {
+        const auto first = model.indices.begin() + tile.first;
+        if (frustum.Touches(tile.bounds)) gathered.insert(gathered.end(), first, first + tile.count);
     }
+    gatheredBuffers[layer].Upload(GL_ELEMENT_ARRAY_BUFFER, gathered);
+    return {.count = static_cast<uint32_t>(gathered.size())};
 }
 
 const MeshBatches::Upload& MeshBatches::Uploaded(const Model& model) {
@@ -93,7 +96,7 @@ const MeshBatches::Upload& MeshBatches::Uploaded(const Model& model) {
     upload.serial = ++uploadCount;
     glBindVertexArray(upload.attributes.Id());
     upload.vertices.Upload(GL_ARRAY_BUFFER, model.vertices, GL_STATIC_DRAW);
-    upload.indices.Upload(GL_ELEMENT_ARRAY_BUFFER, model.indices, GL_STATIC_DRAW);
+    if (!model.tiled) upload.indices.Upload(GL_ELEMENT_ARRAY_BUFFER, model.indices, GL_STATIC_DRAW);
     gl::SetAttribute(Position, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
     gl::SetAttribute(NormalAndGlow, 4, GL_BYTE, sizeof(Vertex), offsetof(Vertex, normalAndGlow));
     gl::SetAttribute(VertexColor, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));

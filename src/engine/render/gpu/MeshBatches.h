@@ -16,7 +16,7 @@ public:
     void Prepare(const DrawList& list, const Frustum& camera, const Frustum& sun, float fineRange);
 
     /// Asking for the fine layer gives the coarse one where that will do.
-    void Draw(Group group, Model::Layer layer, const Frustum& frustum, RenderStatistics& statistics) const;
+    void Draw(Group group, Model::Layer layer, const Mat4& projection, RenderStatistics& statistics);
 
 private:
     /// A model in the driver's memory.
@@ -46,8 +46,11 @@ private:
     };
 
     const Upload& Uploaded(const Model& model);
-    void DrawRun(std::span<const Entry> run, Model::Layer layer, const Frustum& frustum,
-                 RenderStatistics& statistics) const;
+    void DrawRun(std::span<const Entry> run, Model::Layer layer, const Mat4& projection,
+                 RenderStatistics& statistics);
+
+    /// Binds the indices of the tiles in view as one run, so that a whole location takes one call for each layer.
+    Model::Tile GatherTiles(const Entry& entry, Model::Layer layer, const Mat4& projection);
 
     std::unordered_map<const Model*, Upload> uploads;
     uint64_t uploadCount = 0;
@@ -55,6 +58,8 @@ private:
     std::vector<Entry> entries;
     std::vector<Instance> instances;
     gl::Buffer instanceBuffer;
+    std::vector<uint32_t> gathered;
+    std::array<gl::Buffer, Model::LayerCount> gatheredBuffers;
 };
 
 }  // namespace ossmark

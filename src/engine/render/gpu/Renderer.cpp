@@ -109,13 +109,13 @@ void Renderer::Draw(const DrawList& list, const View& view, GLuint framebuffer, 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
-    DrawShadows(sun);
+    DrawShadows(frame.sunProjection);
 
     Clear(framebuffer, list.atmosphere.hazeColor);
     glViewport(0, 0, view.size.x, view.size.y);
     shadowMap->Bind(ShadowUnit);
     grain.Bind(GrainUnit);
-    DrawMeshes(camera, {.lamps = frame.screen.z > 0, .softShadows = best});
+    DrawMeshes(frame.viewProjection, {.lamps = frame.screen.z > 0, .softShadows = best});
     glDisable(GL_CULL_FACE);
     DrawEffects(list);
 
@@ -125,7 +125,7 @@ void Renderer::Draw(const DrawList& list, const View& view, GLuint framebuffer, 
     glBindVertexArray(0);
 }
 
-void Renderer::DrawShadows(const Frustum& sun) {
+void Renderer::DrawShadows(const Mat4& sun) {
     shadowMap->BeginDrawing();
     shaders.Use(Pass::Shadow, {});
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -134,7 +134,7 @@ void Renderer::DrawShadows(const Frustum& sun) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::DrawMeshes(const Frustum& camera, const Shaders::Options& options) {
+void Renderer::DrawMeshes(const Mat4& camera, const Shaders::Options& options) {
     const auto draw = [&](Pass pass, Group group, Model::Layer layer) {
         shaders.Use(pass, options);
         batches.Draw(group, layer, camera, statistics);

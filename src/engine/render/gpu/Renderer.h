@@ -22,8 +22,8 @@ public:
 
 private:
     void Draw(const DrawList& list, const View& view, GLuint framebuffer, bool best);
-    void DrawShadows(const Frustum& sun);
-    void DrawMeshes(const Frustum& camera, const Shaders::Options& options);
+    void DrawShadows(const Mat4& sun);
+    void DrawMeshes(const Mat4& camera, const Shaders::Options& options);
     void DrawEffects(const DrawList& list);
 
     const bool software = gl::IsSoftware();

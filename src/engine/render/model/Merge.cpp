@@ -7,7 +7,7 @@
 namespace ossmark {
 namespace {
 
-constexpr float tileSize = 10;
+constexpr float tileSize = 6;
 constexpr float largestSingleTile = 30;
 constexpr float speckSize = 0.11f;
 constexpr float smallestCaster = 0.3f;
@@ -33,21 +33,22 @@ public:
     explicit Merger(std::span<const Piece> pieces) {
         Bounds whole;
         for (const Piece& piece : pieces) whole.Add(piece.shape->Measure().Transformed(piece.matrix));
-        tiled = std::max(whole.Size().x, whole.Size().z) > largestSingleTile;
-        for (const Piece& piece : pieces) Add(piece);
+        model.tiled = std::max(whole.Size().x, whole.Size().z) > largestSingleTile;
+        for (const Piece& piece : pieces) {
+            Add(piece);
+            ++pieceIndex;
+        }
     }
 
     Model Finish() {
-        for (auto& [cell, draft] : drafts) {
-            Model::Tile& tile = model.tiles.emplace_back(draft.bounds);
-            for (size_t layer = 0; layer < Model::LayerCount; ++layer) {
-                const std::vector<uint32_t>& indices = draft.layers[layer];
-                tile.layers[layer] = {static_cast<uint32_t>(model.indices.size()),
-                                      static_cast<uint32_t>(indices.size())};
-                model.indices.insert(model.indices.end(), indices.begin(), indices.end());
+        for (size_t layer = 0; layer < Model::LayerCount; ++layer) {
+            for (const auto& [key, draft] : drafts[layer]) {
+                model.layers[layer].push_back({draft.bounds, static_cast<uint32_t>(model.indices.size()), static_cast<uint32_t>(draft.indices.size())});
+                model.indices.insert(model.indices.end(), draft.indices.begin(), draft.indices.end());
+                model.bounds.Add(draft.bounds);
             }
-            model.bounds.Add(tile.bounds);
         }
+        model.indices.shrink_to_fit();
         model.vertices.shrink_to_fit();
         return std::move(model);
     }
@@ -55,7 +56,7 @@ public:
 private:
     struct TileDraft {
         Bounds bounds;
-        std::array<std::vector<uint32_t>, Model::LayerCount> layers;
+        std::vector<uint32_t> indices;
     };
 
     void Add(const Piece& piece) {
@@ -101,21 +102,23 @@ private:
         const uint64_t variety = piece.paint.isLand ? first : (facing.x * 41 + facing.y) * 41 + facing.z;
         const float brightness = 1 + Random(piece.seed + variety).Range(-piece.paint.vary, piece.paint.vary);
 
-        TileDraft& tile = TileAt(points[face[0]]);
         for (const int point : face) {
             if (!vertexAtPoint[point]) vertexAtPoint[point] = model.vertices.size();
             model.vertices.push_back(MakeVertex(piece.paint, shape, point, normal, brightness));
-            tile.bounds.Add(points[point]);
         }
+        for (int layer = 0; layer < Model::LayerCount; ++layer) {
+            if (layers >> layer & 1) AddTriangles(static_cast<Model::Layer>(layer), first);
+        }
+    }
+
+    void AddTriangles(Model::Layer layer, uint32_t firstVertex) {
+        TileDraft& tile = TileAt(layer, points[face[0]]);
+        for (const int point : face) tile.bounds.Add(points[point]);
         for (uint32_t i = 2; i < face.size(); ++i) {
             if (SqrLength(FaceNormal(points, std::array{face[0], face[i - 1], face[i]})) == 0) continue;
-            for (size_t layer = 0; layer < Model::LayerCount; ++layer) {
-                if (!(layers >> layer & 1)) continue;
-                for (const uint32_t corner : {0u, i - 1, i}) {
-                    // A shadow needs no normals, so its faces share their corners.
-                    tile.layers[layer].push_back(layer == Model::Shadow ? *vertexAtPoint[face[corner]]
-                                                                        : first + corner);
-                }
+            for (const uint32_t corner : {0u, i - 1, i}) {
+                // A shadow needs no normals, so its faces share their corners.
+                tile.indices.push_back(layer == Model::Shadow ? *vertexAtPoint[face[corner]] : firstVertex + corner);
             }
         }
     }
@@ -137,15 +140,17 @@ private:
             {ToByte(color.r * shade), ToByte(color.g * shade), ToByte(color.b * shade), ToByte(color.a * paint.alpha)}};
     }
 
-    /// Tiles sort from south to north, which is front to back for the game's camera.
-    TileDraft& TileAt(const Vec3& point) {
-        return drafts[tiled ? std::pair(RoundToInt(point.z / tileSize), RoundToInt(point.x / tileSize))
-                            : std::pair(0, 0)];
+    /// Tiles sort from south to north, which is front to back for the game's camera. What is translucent keeps the order
+    /// in which it was written.
+    TileDraft& TileAt(Model::Layer layer, const Vec3& point) {
+        if (!model.tiled) return drafts[layer][{}];
+        const int coat = layer == Model::Translucent ? pieceIndex : 0;
+        return drafts[layer][{coat, RoundToInt(point.z / tileSize), RoundToInt(point.x / tileSize)}];
     }
 
     Model model;
-    bool tiled = false;
-    std::map<std::pair<int, int>, TileDraft> drafts;
+    std::array<std::map<std::array<int, 3>, TileDraft>, Model::LayerCount> drafts;
+    int pieceIndex = 0;
 
     // Of the shape being added.
     std::vector<Vec3> points;
