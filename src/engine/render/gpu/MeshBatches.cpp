@@ -69,7 +69,8 @@ void MeshBatches::DrawRun(std::span<const Entry> run, Model::Layer layer, const 
     }
     const Model::Tile drawn = model.tiled ? GatherTiles(first, layer, projection) : model.layers[layer].front();
     glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(drawn.count), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(drawn.first * sizeof(uint32_t)), static_cast<GLsizei>(run.size()));
+                            reinterpret_cast<const void*>(drawn.first * sizeof(uint32_t)),
+                            static_cast<GLsizei>(run.size()));
     ++statistics.drawCalls;
     statistics.triangles += drawn.count / 3 * run.size();
 }

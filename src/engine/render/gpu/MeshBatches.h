@@ -46,8 +46,7 @@ private:
     };
 
     const Upload& Uploaded(const Model& model);
-    void DrawRun(std::span<const Entry> run, Model::Layer layer, const Mat4& projection,
-                 RenderStatistics& statistics);
+    void DrawRun(std::span<const Entry> run, Model::Layer layer, const Mat4& projection, RenderStatistics& statistics);
 
     /// Binds the indices of the tiles in view as one run, so that a whole location takes one call for each layer.
     Model::Tile GatherTiles(const Entry& entry, Model::Layer layer, const Mat4& projection);

@@ -43,7 +43,8 @@ public:
     Model Finish() {
         for (size_t layer = 0; layer < Model::LayerCount; ++layer) {
             for (const auto& [key, draft] : drafts[layer]) {
-                model.layers[layer].push_back({draft.bounds, static_cast<uint32_t>(model.indices.size()), static_cast<uint32_t>(draft.indices.size())});
+                model.layers[layer].push_back({draft.bounds, static_cast<uint32_t>(model.indices.size()),
+                                               static_cast<uint32_t>(draft.indices.size())});
                 model.indices.insert(model.indices.end(), draft.indices.begin(), draft.indices.end());
                 model.bounds.Add(draft.bounds);
             }
@@ -140,8 +141,8 @@ private:
             {ToByte(color.r * shade), ToByte(color.g * shade), ToByte(color.b * shade), ToByte(color.a * paint.alpha)}};
     }
 
-    /// Tiles sort from south to north, which is front to back for the game's camera. What is translucent keeps the order
-    /// in which it was written.
+    /// Tiles sort from south to north, which is front to back for the game's camera. What is translucent keeps the
+    /// order in which it was written.
     TileDraft& TileAt(Model::Layer layer, const Vec3& point) {
         if (!model.tiled) return drafts[layer][{}];
         const int coat = layer == Model::Translucent ? pieceIndex : 0;
