@@ -28,6 +28,7 @@ public:
     static ScreenHUD* Find(const UIService& service);
 
     [[nodiscard]] UILayers Layer() const override { return UILayers::Screen; }
+    [[nodiscard]] LayerMusic Music() const override { return LayerMusic::Action; }
 
     UIControlPointPointer& InstantiatePointer();
     UIControlPointPointer& InstantiateCollectPointer();

@@ -15,6 +15,7 @@ struct SceneLoad;
 class ScreenMainMenu final : public UILayerComponent {
 public:
     [[nodiscard]] UILayers Layer() const override { return UILayers::Screen; }
+    [[nodiscard]] LayerMusic Music() const override { return LayerMusic::Menu; }
 };
 
 /// Covers a change of scene, and then closes itself unless the new scene has put its own screen up.

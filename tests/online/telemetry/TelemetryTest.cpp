@@ -4,6 +4,7 @@
 #include "online/telemetry/FacebookManager.h"
 #include "online/telemetry/GameEvents.h"
 #include "online/telemetry/OnlineParameters.h"
+#include "online/telemetry/ReservedEvents.h"
 #include "online/telemetry/TrackingManager.h"
 #include "support/LoopbackServices.h"
 #include "support/UploadDecoder.h"
@@ -75,6 +76,10 @@ TEST(Telemetry, TheGameRunsAndQuitsWhileAServerHangs) {
     ASSERT_TRUE(services.environment.AwaitRequests(1));
     game.Run(1);
     EXPECT_EQ(game.Resolve<TrackingManager>().Kvid(), "");
+}
+
+TEST(Telemetry, AStoreCertificateIsMarkedForEncryption) {
+    EXPECT_EQ(telemetry::IAPPackPurchased().Describe().fields.at(0).mark, tracking::FieldMark::Encrypt);
 }
 
 using FacebookManagerTest = GameTest;
