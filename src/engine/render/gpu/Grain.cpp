@@ -23,8 +23,8 @@ public:
         const float x = u * static_cast<float>(cells), y = v * static_cast<float>(cells);
         const int left = static_cast<int>(x), top = static_cast<int>(y);
         const float across = Ease(x - static_cast<float>(left)), down = Ease(y - static_cast<float>(top));
-        const float upper = std::lerp(At(left, top), At(left + 1, top), across);
-        return std::lerp(upper, std::lerp(At(left, top + 1), At(left + 1, top + 1), across), down) - 0.5f;
+        const float upper = Mix(At(left, top), At(left + 1, top), across);
+        return Mix(upper, Mix(At(left, top + 1), At(left + 1, top + 1), across), down) - 0.5f;
     }
 
     /// The distance to the border of the nearest of the cells that grow from its points, and that cell's own value.
@@ -45,6 +45,7 @@ public:
     }
 
 private:
+    static float Mix(float from, float to, float t) { return from + (to - from) * t; }
     static float Ease(float t) { return t * t * (3 - 2 * t); }
 
     int cells;  ///< A power of two.
@@ -57,6 +58,7 @@ gl::Texture MakeGrain() {
     Random random(7);
     const Lattice broad(8, random), plates(16, random), medium(32, random), fine(128, random), specks(size, random);
     std::vector<uint8_t> pixels;
+    pixels.reserve(size * size * 4);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const float u = static_cast<float>(x) / size, v = static_cast<float>(y) / size;

@@ -25,8 +25,9 @@ void MeshBatches::Prepare(const DrawList& list, const Frustum& camera, const Fru
 
         // Scenery comes first, so that what it paints on the ground lies under all else that is translucent.
         const int order = mesh.model->tiled ? -1 : static_cast<int>(mesh.blend);
-        const Vec3 nearest = glm::clamp(list.camera.position, bounds.least, bounds.most);
-        const bool coarse = distance(nearest, list.camera.position) > fineRange;
+        const Vec3& eye = list.camera.position;
+        const Vec3 nearest = mesh.model->tiled ? Flat(eye) : glm::clamp(eye, bounds.least, bounds.most);
+        const bool coarse = distance(nearest, eye) > fineRange;
         entries.push_back(
             {mesh.blend == Blend::Opaque ? Group::Opaque : Group::SeeThrough, order, upload, coarse, mirrored, &mesh});
     }

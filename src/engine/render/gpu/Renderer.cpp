@@ -115,7 +115,7 @@ void Renderer::Draw(const DrawList& list, const View& view, GLuint framebuffer, 
     glViewport(0, 0, view.size.x, view.size.y);
     shadowMap->Bind(ShadowUnit);
     grain.Bind(GrainUnit);
-    DrawMeshes(frame.viewProjection, {.lamps = frame.screen.z > 0, .softShadows = best});
+    DrawMeshes(frame.viewProjection, {.lamps = static_cast<int>(frame.screen.z), .softShadows = best});
     glDisable(GL_CULL_FACE);
     DrawEffects(list);
 

@@ -139,16 +139,20 @@ float Sunlight() {
 #endif
 }
 
+#ifdef LAMPS
+vec3 Lamp(vec4 place, vec4 color) {
+    vec3 toward = place.xyz - worldPoint;
+    float squared = dot(toward, toward);
+    float reach = max(1.0 - squared * place.w, 0.0);
+    float facing = max(dot(worldNormal, toward) * inversesqrt(squared) * 0.85 + 0.15, 0.0);
+    return color.rgb * (reach * reach * reach * facing);
+}
+#endif
+
 void main() {
     vec3 shown = mix(shaded, sunlit, Sunlight());
 #ifdef LAMPS
-    for (int i = 0; i < int(screen.z); ++i) {
-        vec3 toward = lampPlaces[i].xyz - worldPoint;
-        float squared = dot(toward, toward);
-        float reach = max(1.0 - squared * lampPlaces[i].w, 0.0);
-        float facing = max(dot(worldNormal, toward) * inversesqrt(squared) * 0.85 + 0.15, 0.0);
-        shown += lampAlbedo * lampColors[i].rgb * (reach * reach * reach * facing);
-    }
+    shown += lampAlbedo * (LAMPS);
     shown = Tone(shown) * (1.0 - coat.a) + coat.rgb;
 #endif
 #ifdef LAND
@@ -210,7 +214,12 @@ std::string Defines(Pass pass, const Shaders::Options& options) {
     if (pass == Pass::Land) defines += "#define LAND\n";
     if (pass == Pass::SeeThrough || pass == Pass::Translucent) defines += "#define BLENDED\n";
     if (pass == Pass::Translucent) defines += "#define GLOW_ADDS\n";
-    if (options.lamps) defines += "#define LAMPS\n";
+    if (options.lamps > 0) {
+        // Written out, since a loop that indexes uniforms is several times slower in software.
+        defines += "#define LAMPS ";
+        for (int i = 0; i < options.lamps; ++i) defines += fmt::format("+ Lamp(lampPlaces[{0}], lampColors[{0}])", i);
+        defines += '\n';
+    }
     if (options.softShadows) defines += "#define SOFT_SHADOWS\n";
     return defines;
 }

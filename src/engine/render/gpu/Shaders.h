@@ -36,7 +36,7 @@ public:
     enum class Pass { Shadow, Solid, Land, SeeThrough, Translucent, Effects };
 
     struct Options {
-        bool lamps = false;
+        int lamps = 0;
         bool softShadows = false;
         auto operator<=>(const Options&) const = default;
     };

@@ -10,7 +10,7 @@ namespace {
 constexpr float tileSize = 6;
 constexpr float largestSingleTile = 30;
 constexpr float speckSize = 0.11f;
-constexpr float smallestCaster = 0.3f;
+constexpr float smallestShadow = 0.07f;  // Square metres.
 
 /// Sides darken towards the model's y = 0, which stands it on the ground.
 constexpr float footShade = 0.22f;
@@ -69,8 +69,9 @@ private:
 
         const Vec3 size = piece.shape->Measure().Transformed(piece.matrix).Size();
         const float longest = std::max({size.x, size.y, size.z});
+        const float broadestSide = std::max({size.x * size.y, size.y * size.z, size.z * size.x});
         const bool shownFromAfar = longest > speckSize || paint.glow > 0;
-        const Layers plain = (shownFromAfar ? coarse : 0) | (paint.shadow && longest > smallestCaster ? shadow : 0);
+        const Layers plain = (shownFromAfar ? coarse : 0) | (paint.shadow && broadestSide > smallestShadow ? shadow : 0);
         if (piece.unbevelled == piece.shape) return Add(piece, *piece.shape, fine | plain);
         Add(piece, *piece.shape, fine);
         Add(piece, *piece.unbevelled, plain);
@@ -96,6 +97,9 @@ private:
         const Vec3 area = FaceNormal(points, face);
         if (SqrLength(area) < 1e-14f) return;
         const Vec3 normal = glm::normalize(area);
+
+        // What is large stays upright, so neither the sun nor a distant camera sees its undersides.
+        if (model.tiled && normal.y < -0.9f) layers &= ~(coarse | shadow);
         const auto first = static_cast<uint32_t>(model.vertices.size());
 
         // Faces in one plane share their brightness, so that a cap made of triangles looks whole.
