@@ -71,7 +71,8 @@ private:
         const float longest = std::max({size.x, size.y, size.z});
         const float broadestSide = std::max({size.x * size.y, size.y * size.z, size.z * size.x});
         const bool shownFromAfar = longest > speckSize || paint.glow > 0;
-        const Layers plain = (shownFromAfar ? coarse : 0) | (paint.shadow && broadestSide > smallestShadow ? shadow : 0);
+        const Layers plain =
+            (shownFromAfar ? coarse : 0) | (paint.shadow && broadestSide > smallestShadow ? shadow : 0);
         if (piece.unbevelled == piece.shape) return Add(piece, *piece.shape, fine | plain);
         Add(piece, *piece.shape, fine);
         Add(piece, *piece.unbevelled, plain);
