@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/GameTest.h"
+#include "engine/physics/Rigidbody.h"
+#include "foundation/profile/Garage.h"
+#include "vehicle/driving/CarEngine.h"
+#include "vehicle/registry/CarProvider.h"
+
+namespace ossmark {
+
+/// A shipped car, parked at the origin of a flat plain and facing north, with the keys bound to it.
+class ProvingGround : public GameTest {
+protected:
+    explicit ProvingGround(CARS_CARS::ID id = CARS_CARS::ID::CAR_MEDIUM_1) {
+        AddBlock({0, -1, 0}, {600, 2, 600});
+        game.Resolve<Garage>().SetCurrentCarId(id);
+        game.Resolve<CarProvider>().LoadCar(world.SceneContainer());
+        game.InstantiateText("components: {Respawner: {}}");
+        game.Run(1);
+        car = game.Resolve<CarProvider>().GetCurrentCar();
+        engine = &car->Require<CarEngine>();
+    }
+
+    void AddBlock(const Vec3& center, const Vec3& size, const Quat& rotation = {1, 0, 0, 0}) {
+        game.InstantiateText("{layer: Environment, components: {BoxCollider: {}}}").SetLocalPose({center, rotation, size});
+    }
+
+    /// Holds these of W, A, S and D, and lets go of the others.
+    void Hold(std::string_view keys) {
+        for (const char key : {'W', 'A', 'S', 'D'}) game.SetKey({key}, keys.find(key) != keys.npos);
+    }
+
+    /// Gives up after ten.
+    float SecondsUntil(const std::function<bool()>& condition) {
+        const double start = world.GetTime().now;
+        while (!condition() && world.GetTime().now - start < 10) game.Step();
+        return static_cast<float>(world.GetTime().now - start);
+    }
+
+    SceneObject* car = nullptr;
+    CarEngine* engine = nullptr;
+};
+
+}  // namespace ossmark
