@@ -56,7 +56,6 @@ TEST_P(EveryCarTest, TurnsRoundAtAnySpeedWithoutTipping) {
             lean = std::max(lean, Tilt());
             return Angle(car->Forward(), -worldForward) < 10;
         });
-        printf("runup %.1f turn %.2f lean %.1f x %.1f speed %.0f\n", runUp, seconds, lean, car->Position().x, engine->GetSpeed());
         EXPECT_NEAR(seconds, 1.35f, 0.4f);
         EXPECT_LT(lean, 12);
         EXPECT_LT(std::abs(car->Position().x), 22);
@@ -116,7 +115,6 @@ TEST_P(EveryCarTest, LandsUprightFromARampTakenWholeOrByHalf) {
         landings = 0;
         Hold("W");
         SecondsUntil([&] { return car->Position().z > 50; });
-        printf("ramp %.1f speed %.0f\n", offset, engine->GetSpeed());
         SecondsUntil([&] { return engine->IsGrounded(); });
         if (std::abs(offset) < 3) {
             EXPECT_EQ(landings, 1);
