@@ -114,7 +114,7 @@ TEST_P(EveryCarTest, LandsUprightFromARampTakenWholeOrByHalf) {
         engine->Body().SetVelocity({});
         landings = 0;
         Hold("W");
-        SecondsUntil([&] { return car->Position().z > 50; });
+        SecondsUntil([&] { return car->Position().z > 54; });
         SecondsUntil([&] { return engine->IsGrounded(); });
         if (std::abs(offset) < 3) {
             EXPECT_EQ(landings, 1);
@@ -136,6 +136,15 @@ TEST_P(EveryCarTest, GetsOffItsSideAndOffItsRoof) {
     EXPECT_LT(SecondsUntil([&] { return engine->IsGrounded(); }), 1);
 }
 
+TEST_P(EveryCarTest, HopsOffABlockThatHoldsItsWheelsInTheAir) {
+    AddBlock({0, 0.5f, 8}, {1.2f, 1, 3});
+    car->SetPosition({0, 0.8f, 8});
+    game.Run(2);
+    ASSERT_FALSE(engine->IsGrounded());
+    Hold("S");
+    EXPECT_LT(SecondsUntil([&] { return engine->IsGrounded(); }), 2.5f);
+}
+
 TEST_P(EveryCarTest, RespawnsWholeAfterAFall) {
     auto& health = car->Require<Health>();
     EXPECT_EQ(health.GetMaxHP(), game.Resolve<CarsDB>().allCarsStats.at(GetParam()).levelDatas[0].health);
@@ -147,6 +156,27 @@ TEST_P(EveryCarTest, RespawnsWholeAfterAFall) {
     EXPECT_LT(Angle(car->Forward(), worldForward), 3);
     EXPECT_EQ(health.GetLostHP(), 0);
     EXPECT_EQ(car->Require<Shield>().GetAmount(), 0);
+}
+
+TEST_P(EveryCarTest, NeverSticksOrLeavesAShippedLocation) {
+    constexpr std::array courses{"W", "WD", "D", "SD", "S", "SA", "A", "WA"};
+    Random random(7);
+    for (const std::string& address : world.GetContent().List("Locations")) {
+        if (!address.ends_with(".scene")) continue;
+        SceneObject& scenery = world.Instantiate(*world.GetContent().LoadTemplate(address).Find("Set"));
+        car->SetPositionAndRotation({}, Quat());
+        for (int leg = 0, legsInPlace = 0; leg < 50; ++leg) {
+            const Vec3 start = car->Position();
+            Hold(courses[(legsInPlace > 0 ? leg * 3 : random.Range(0, 8)) % 8]);
+            game.Run(2);
+            legsInPlace = distance(start, car->Position()) < 1.5f ? legsInPlace + 1 : 0;
+            const Vec3 end = car->Position();
+            SCOPED_TRACE(fmt::format("{} at {:.1f}, {:.1f}, {:.1f}", address, end.x, end.y, end.z));
+            ASSERT_LT(legsInPlace, 8);
+            ASSERT_LT(std::max(std::abs(end.x), std::abs(end.z)), 54);
+        }
+        scenery.Destroy();
+    }
 }
 
 using DrivingTest = ProvingGround;

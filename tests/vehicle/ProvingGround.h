@@ -1,23 +1,29 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include "app/GameTest.h"
 #include "engine/physics/Rigidbody.h"
-#include "foundation/profile/Garage.h"
+#include "foundation/catalogue/VisualDatabase.h"
+#include "vehicle/driving/Car.h"
 #include "vehicle/driving/CarEngine.h"
 #include "vehicle/registry/CarProvider.h"
 
 namespace ossmark {
 
-/// A shipped car, parked at the origin of a flat plain and facing north, with the keys bound to it.
+/// A shipped car without its weapons, parked at the origin of a flat plain and facing north, with the keys bound to it.
 class ProvingGround : public GameTest {
 protected:
     explicit ProvingGround(CARS_CARS::ID id = CARS_CARS::ID::CAR_MEDIUM_1) {
         AddBlock({0, -1, 0}, {600, 2, 600});
-        game.Resolve<Garage>().SetCurrentCarId(id);
-        game.Resolve<CarProvider>().LoadCar(world.SceneContainer());
+        car = &game.InstantiateText(fmt::format(R"(
+            base: {}
+            active: false
+            remove: [Turret, Special]
+            components: {{Car: {{turret: null, specialAttack: null}}}})", game.Resolve<VisualDatabase>().FindCar(id)->gameplayCarRef.address));
+        game.Resolve<CarProvider>().AddCar(car->Require<Car>());
         game.InstantiateText("components: {Respawner: {}}");
         game.Run(1);
-        car = game.Resolve<CarProvider>().GetCurrentCar();
         engine = &car->Require<CarEngine>();
     }
 

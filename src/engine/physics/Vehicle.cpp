@@ -15,10 +15,18 @@ constexpr float uprightDamper = 8;
 /// The height of the body's up axis below which it lies on its roof and stays there.
 constexpr float overturned = -0.3f;
 
+constexpr float footingSpacing = 5;
+constexpr float strandedSpeed = 1;
+constexpr float secondsBeforeHop = 0.6f;
+constexpr float hopSeconds = 0.7f;
+constexpr std::array hopUpSpeeds{7.0f, 11.0f, 15.0f};
+constexpr float hopBackSpeed = 6;
+
 }  // namespace
 
 Vehicle::Vehicle(BodyProxy& chassis, std::span<WheelCollider* const> wheels)
     : chassis(chassis), wheels(wheels), vehicle({}, &chassis.rigid, this) {
+    footing = earlierFooting = FromBullet(chassis.rigid.getCenterOfMassPosition());
     vehicle.setCoordinateSystem(0, 1, 2);
     for (const WheelCollider* wheel : wheels) {
         btRaycastVehicle::btVehicleTuning tuning;
@@ -43,7 +51,14 @@ void Vehicle::Step(float seconds) {
     }
     vehicle.updateVehicle(seconds);
     for (int i = 0; WheelCollider * wheel : wheels) Report(*wheel, vehicle.getWheelInfo(i++), seconds);
-    if (!std::ranges::all_of(wheels, &WheelCollider::IsGrounded)) KeepUpright(seconds);
+
+    const Vec3 up = chassis.body.GetObject().Up();
+    if (std::ranges::all_of(wheels, &WheelCollider::IsGrounded)) {
+        NoteFooting();
+    } else if (up.y >= overturned) {
+        KeepUpright(up, seconds);
+        HopIfStranded(seconds);
+    }
 }
 
 void* Vehicle::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
@@ -83,9 +98,31 @@ void Vehicle::Report(WheelCollider& wheel, const btWheelInfo& info, float second
     wheel.rollDegrees = Repeat(wheel.rollDegrees + wheel.rollingSpeed / wheel.radius * radiansToDegrees * seconds, 360);
 }
 
-void Vehicle::KeepUpright(float seconds) {
-    const Vec3 up = FromBullet(chassis.rigid.getWorldTransform().getBasis().getColumn(1));
-    if (up.y < overturned) return;
+void Vehicle::NoteFooting() {
+    strandedSeconds = hopSecondsLeft = 0;
+    const Vec3 position = FromBullet(chassis.rigid.getCenterOfMassPosition());
+    if (distance(position, footing) < footingSpacing) return;
+    earlierFooting = std::exchange(footing, position);
+    hopsInVain = 0;
+}
+
+void Vehicle::HopIfStranded(float seconds) {
+    const bool braking = std::ranges::any_of(wheels, [](const WheelCollider* wheel) { return wheel->brakeTorque > 0; });
+    strandedSeconds = braking || length(chassis.body.Velocity()) > strandedSpeed ? 0 : strandedSeconds + seconds;
+    float rise = chassis.body.Velocity().y;
+    if (strandedSeconds >= secondsBeforeHop) {
+        rise = hopUpSpeeds[std::min(hopsInVain++, hopUpSpeeds.size() - 1)];
+        hopSecondsLeft = hopSeconds;
+    }
+    if (hopSecondsLeft <= 0) return;
+
+    // Pushed all through the hop, as what holds it stops the first push dead.
+    hopSecondsLeft -= seconds;
+    const Vec3 back = Normalized(Flat(earlierFooting - FromBullet(chassis.rigid.getCenterOfMassPosition())));
+    chassis.body.SetVelocity(back * hopBackSpeed + worldUp * rise);
+}
+
+void Vehicle::KeepUpright(const Vec3& up, float seconds) {
     const Vec3 spin = FromBullet(chassis.rigid.getAngularVelocity());
     const Vec3 righting = cross(up, worldUp) * uprightSpring - Flat(spin) * uprightDamper;
     chassis.rigid.setAngularVelocity(ToBullet(spin + righting * seconds));

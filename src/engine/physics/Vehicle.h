@@ -6,7 +6,8 @@
 
 namespace ossmark {
 
-/// Carries a body on its wheels.
+/// Carries a body on its wheels. While some are off the ground it levels the body, and hops free of whatever it has
+/// got wedged on.
 class Vehicle final : private btVehicleRaycaster {
 public:
     Vehicle(BodyProxy& chassis, std::span<WheelCollider* const> wheels);
@@ -18,12 +19,21 @@ private:
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
     void Report(WheelCollider& wheel, const btWheelInfo& info, float seconds) const;
-    void KeepUpright(float seconds);
+    void NoteFooting();
+    void KeepUpright(const Vec3& up, float seconds);
+    void HopIfStranded(float seconds);
 
     BodyProxy& chassis;
     std::span<WheelCollider* const> wheels;
     LayerMask ground;
     btRaycastVehicle vehicle;
+
+    /// The last two places, some metres apart, at which it stood on all its wheels.
+    Vec3 footing;
+    Vec3 earlierFooting;
+    float strandedSeconds = 0;
+    float hopSecondsLeft = 0;
+    size_t hopsInVain = 0;
 };
 
 }  // namespace ossmark
