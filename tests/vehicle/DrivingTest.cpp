@@ -18,10 +18,13 @@ protected:
     EveryCarTest() : ProvingGround(GetParam()) {}
 
     [[nodiscard]] float Tilt() const { return Angle(car->Up(), worldUp); }
-    [[nodiscard]] bool IsPlaying(std::string_view path) const { return car->Find(path)->Require<ParticleSystem>().IsAlive(); }
+    [[nodiscard]] bool IsPlaying(std::string_view path) const {
+        return car->Find(path)->Require<ParticleSystem>().IsAlive();
+    }
 };
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EveryCarTest, testing::ValuesIn(EnumValues<CARS_CARS::ID>().begin(), EnumValues<CARS_CARS::ID>().end()),
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryCarTest,
+                         testing::ValuesIn(EnumValues<CARS_CARS::ID>().begin(), EnumValues<CARS_CARS::ID>().end()),
                          [](const auto& car) { return std::string(EnumName(car.param)); });
 
 TEST_P(EveryCarTest, PullsAwayBrisklyAndStopsWhenTheStickIsLetGo) {
@@ -206,7 +209,8 @@ TEST_F(DrivingTest, AutoMoveHoldsALockedCourseWithoutTheStick) {
 
 TEST_F(DrivingTest, TheCameraLeadsTheCarAndSettlesOnIt) {
     const auto& camera = game.Instantiate("Camera/MissionCamera.prefab").Require<CameraController>();
-    for (const auto& [keys, lead] : {std::pair{"D", Vec3(1, 0, 0)}, {"S", Vec3(0, 0, -1 - camera.bottomOffsetMultiplier)}}) {
+    for (const auto& [keys, lead] :
+         {std::pair{"D", Vec3(1, 0, 0)}, {"S", Vec3(0, 0, -1 - camera.bottomOffsetMultiplier)}}) {
         Hold(keys);
         game.Run(6);
         EXPECT_LT(distance(camera.Target(), car->Position() + lead * camera.maxSpeedOffset), 0.6f);

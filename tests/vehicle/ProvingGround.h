@@ -20,7 +20,8 @@ protected:
             base: {}
             active: false
             remove: [Turret, Special]
-            components: {{Car: {{turret: null, specialAttack: null}}}})", game.Resolve<VisualDatabase>().FindCar(id)->gameplayCarRef.address));
+            components: {{Car: {{turret: null, specialAttack: null}}}})",
+                                                game.Resolve<VisualDatabase>().FindCar(id)->gameplayCarRef.address));
         game.Resolve<CarProvider>().AddCar(car->Require<Car>());
         game.InstantiateText("components: {Respawner: {}}");
         game.Run(1);
@@ -28,7 +29,8 @@ protected:
     }
 
     void AddBlock(const Vec3& center, const Vec3& size, const Quat& rotation = {1, 0, 0, 0}) {
-        game.InstantiateText("{layer: Environment, components: {BoxCollider: {}}}").SetLocalPose({center, rotation, size});
+        game.InstantiateText("{layer: Environment, components: {BoxCollider: {}}}")
+            .SetLocalPose({center, rotation, size});
     }
 
     /// Holds these of W, A, S and D, and lets go of the others.

@@ -58,7 +58,8 @@ TEST_F(RammingTest, DamageGrowsWithSpeedAndNeedsAHeadOnHit) {
         float scale;
         bool pushes;
     };
-    for (const auto& [kmph, scale, pushes] : {Case{{0, 0, 57.5f}, 0.505f, true}, {{0, 0, 130}, 1, true}, {{0, 0, 4}, 0, true}, {{0, 0, -20}, 0, false}}) {
+    for (const auto& [kmph, scale, pushes] :
+         {Case{{0, 0, 57.5f}, 0.505f, true}, {{0, 0, 130}, 1, true}, {{0, 0, 4}, 0, true}, {{0, 0, -20}, 0, false}}) {
         SCOPED_TRACE(kmph.z);
         Dummy& dummy = MakeDummy();
         Ram(dummy, kmph);
