@@ -47,7 +47,7 @@ private:
     };
 
     void OnFirstFrame() override;
-    void OnFrame(float seconds) override;
+    void OnLateFrame(float seconds) override;
     void OnDestroy() override;
     FlyText& Take(FlyTextType type);
     void Launch(FlyText& entry, const Vec3& at, const std::string& text, const Color& color);

@@ -66,10 +66,11 @@ public:
 
 private:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnFrame(float seconds) override;
     void OnApplicationFocus(bool focused) override;
 
     bool missionOver = false;
+    std::optional<bool> devicesOn;
     Preferences* preferences = nullptr;
     UIFactory* uiFactory = nullptr;
     Input* input = nullptr;

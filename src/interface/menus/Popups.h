@@ -28,7 +28,7 @@ private:
 
     Ref<ResultConditionsContainer> resultContainer;
     bool isInputLocked = false;
-    Conditions* conditions = nullptr;
+    Ref<Conditions> conditions;
     CarProvider* carProvider = nullptr;
     AudioManager* audioManager = nullptr;
 };
