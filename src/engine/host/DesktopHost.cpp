@@ -7,6 +7,7 @@
 #include <thread>
 #include <utility>
 
+#include "base/Log.h"
 #include "engine/host/SdlEvents.h"
 
 namespace ossmark {
@@ -103,6 +104,10 @@ void DesktopHost::SetTargetFrameRate(int framesPerSecond) {
 
 void DesktopHost::KeepScreenAwake() {
     SDL_DisableScreenSaver();
+}
+
+void DesktopHost::OpenInBrowser(const std::string& address) {
+    if (SDL_OpenURL(address.c_str()) != 0) LogWarning("The browser cannot be opened: {}", SDL_GetError());
 }
 
 }  // namespace ossmark

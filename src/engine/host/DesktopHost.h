@@ -32,6 +32,7 @@ public:
     void Present() override;
     void SetTargetFrameRate(int framesPerSecond) override;
     void KeepScreenAwake() override;
+    void OpenInBrowser(const std::string& address) override;
 
 private:
     SystemClock clock;

@@ -22,6 +22,7 @@ public:
     bool BeginDrawing() override;
     void Present() override;
     void RequireGraphics() override;
+    void OpenInBrowser(const std::string& address) override { openedAddresses.push_back(address); }
 
     /// Arrives at the start of the next frame.
     void Send(HostEvent event) { pending.push_back(std::move(event)); }
@@ -32,6 +33,7 @@ public:
     glm::ivec2 screenSize{1280, 720};
     float frameSeconds = 1.0f / 60;
     bool drawing = false;
+    std::vector<std::string> openedAddresses;
 
 private:
     class Surface;

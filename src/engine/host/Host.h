@@ -39,6 +39,7 @@ public:
 
     virtual void SetTargetFrameRate(int /*framesPerSecond*/) {}
     virtual void KeepScreenAwake() {}
+    virtual void OpenInBrowser(const std::string& /*address*/) {}
 
 private:
     Path dataFolder;

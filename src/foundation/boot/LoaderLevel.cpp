@@ -2,6 +2,7 @@
 
 #include "engine/content/Type.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Slider.h"
 
 namespace ossmark {
 
@@ -14,7 +15,13 @@ Routine AddresableSceneLoader::Load() {
     while (!asyncOperation->done) co_await NextFrame{};
 }
 
-void LoaderLevel::Describe(Type<LoaderLevel>&) {}
+void LoaderLevel::Describe(Type<LoaderLevel>& type) {
+    type.Field("progressBar", &LoaderLevel::progressBar);
+}
+
+void LoaderLevel::OnFrame(float) {
+    progressBar->SetValue(GetProgress());
+}
 
 void LoaderLevel::OnCreate() {
     loaders.push_back(std::make_unique<AddresableSceneLoader>(GetWorld()));

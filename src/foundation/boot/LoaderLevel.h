@@ -7,6 +7,7 @@
 
 namespace ossmark {
 
+class Slider;
 struct SceneLoad;
 
 class ILoader {
@@ -41,8 +42,10 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override { StartRoutine(Load()); }
+    void OnFrame(float seconds) override;
     Routine Load();
 
+    Ref<Slider> progressBar;
     std::vector<std::unique_ptr<ILoader>> loaders;
 };
 
