@@ -22,7 +22,10 @@ void BloodScreen::UpdateCurrentCar(const SceneObject& car) {
 }
 
 void BloodScreenCracks::Describe(Type<BloodScreenCracks>& type) {
-    type.Base<BloodScreen>().Field("generalHit", &BloodScreenCracks::generalHit).Field("cracks", &BloodScreenCracks::cracks).Field("dangerOverlay", &BloodScreenCracks::dangerOverlay);
+    type.Base<BloodScreen>()
+        .Field("generalHit", &BloodScreenCracks::generalHit)
+        .Field("cracks", &BloodScreenCracks::cracks)
+        .Field("dangerOverlay", &BloodScreenCracks::dangerOverlay);
 }
 
 void BloodScreenCracks::ShowWarning(bool shown) {
@@ -35,7 +38,13 @@ void BloodScreenCracks::PlayHit(bool glitch) {
 }
 
 void BloodScreenFX::Describe(Type<BloodScreenFX>& type) {
-    type.Base<BloodScreen>().Field("leftLoop", &BloodScreenFX::leftLoop).Field("rightLoop", &BloodScreenFX::rightLoop).Field("leftParticleSystem", &BloodScreenFX::leftParticleSystem).Field("rightParticleSystem", &BloodScreenFX::rightParticleSystem).Field("leftBlinker", &BloodScreenFX::leftBlinker).Field("rightBlinker", &BloodScreenFX::rightBlinker);
+    type.Base<BloodScreen>()
+        .Field("leftLoop", &BloodScreenFX::leftLoop)
+        .Field("rightLoop", &BloodScreenFX::rightLoop)
+        .Field("leftParticleSystem", &BloodScreenFX::leftParticleSystem)
+        .Field("rightParticleSystem", &BloodScreenFX::rightParticleSystem)
+        .Field("leftBlinker", &BloodScreenFX::leftBlinker)
+        .Field("rightBlinker", &BloodScreenFX::rightBlinker);
 }
 
 void BloodScreenFX::ShowWarning(bool shown) {

@@ -20,7 +20,15 @@ void CarWidget::OnEnable() {
 }
 
 void SpecialAttackButton::Describe(Type<SpecialAttackButton>& type) {
-    type.Base<CarWidget>().Field("progressBar", &SpecialAttackButton::progressBar).Field("rootImage", &SpecialAttackButton::rootImage).Field("aimStick", &SpecialAttackButton::aimStick).Field("stickImage", &SpecialAttackButton::stickImage).Field("stickInactive", &SpecialAttackButton::stickInactive).Field("stickReady", &SpecialAttackButton::stickReady).Field("stickPressed", &SpecialAttackButton::stickPressed).Field("OnBecomeReady", &SpecialAttackButton::OnBecomeReady);
+    type.Base<CarWidget>()
+        .Field("progressBar", &SpecialAttackButton::progressBar)
+        .Field("rootImage", &SpecialAttackButton::rootImage)
+        .Field("aimStick", &SpecialAttackButton::aimStick)
+        .Field("stickImage", &SpecialAttackButton::stickImage)
+        .Field("stickInactive", &SpecialAttackButton::stickInactive)
+        .Field("stickReady", &SpecialAttackButton::stickReady)
+        .Field("stickPressed", &SpecialAttackButton::stickPressed)
+        .Field("OnBecomeReady", &SpecialAttackButton::OnBecomeReady);
 }
 
 void SpecialAttackButton::OnEnable() {

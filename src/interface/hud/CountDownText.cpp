@@ -9,7 +9,9 @@
 namespace ossmark {
 
 void CountDownText::CountdownShadow::Describe(Type<CountdownShadow>& type) {
-    type.Field("shadowText", &CountdownShadow::shadowText).Field("shadowScale", &CountdownShadow::shadowScale).Field("shadowAlpha", &CountdownShadow::shadowAlpha);
+    type.Field("shadowText", &CountdownShadow::shadowText)
+        .Field("shadowScale", &CountdownShadow::shadowScale)
+        .Field("shadowAlpha", &CountdownShadow::shadowAlpha);
 }
 
 void CountDownText::CountdownShadow::Update(float seconds) {
@@ -19,7 +21,14 @@ void CountDownText::CountdownShadow::Update(float seconds) {
 }
 
 void CountDownText::Describe(Type<CountDownText>& type) {
-    type.Field("winConditionText", &CountDownText::winConditionText).Field("mainText", &CountDownText::mainText).Field("shadow1", &CountDownText::shadow1).Field("shadow2", &CountDownText::shadow2).Field("audio", &CountDownText::audio).Field("graphics", &CountDownText::graphics).Field("timerSeconds", &CountDownText::timerSeconds).Field("goText", &CountDownText::goText);
+    type.Field("winConditionText", &CountDownText::winConditionText)
+        .Field("mainText", &CountDownText::mainText)
+        .Field("shadow1", &CountDownText::shadow1)
+        .Field("shadow2", &CountDownText::shadow2)
+        .Field("audio", &CountDownText::audio)
+        .Field("graphics", &CountDownText::graphics)
+        .Field("timerSeconds", &CountDownText::timerSeconds)
+        .Field("goText", &CountDownText::goText);
 }
 
 void CountDownText::Construct(VisualDatabase& catalogue, Career& progress) {

@@ -9,7 +9,9 @@
 namespace ossmark {
 
 void UIFadeDamageText::Describe(Type<UIFadeDamageText>& type) {
-    type.Field("fadeinTime", &UIFadeDamageText::fadeinTime).Field("holdTime", &UIFadeDamageText::holdTime).Field("fadeoutTime", &UIFadeDamageText::fadeoutTime);
+    type.Field("fadeinTime", &UIFadeDamageText::fadeinTime)
+        .Field("holdTime", &UIFadeDamageText::holdTime)
+        .Field("fadeoutTime", &UIFadeDamageText::fadeoutTime);
 }
 
 void UIFadeDamageText::OnCreate() {
@@ -76,7 +78,8 @@ void UIFadeTextGroup::Watch(const SceneObject* unit) {
         valueChanged = health.OnHPChanged.Subscribe([this, &health](float now) { OnValue(now, health.GetProgress()); });
     } else if (Shield* shield = unit->GetComponent<Shield>()) {
         lastHP = shield->GetAmount();
-        valueChanged = shield->AmountChanged.Subscribe([this, shield](float now) { OnValue(now, shield->GetProgress()); });
+        valueChanged =
+            shield->AmountChanged.Subscribe([this, shield](float now) { OnValue(now, shield->GetProgress()); });
     }
 }
 

@@ -7,11 +7,17 @@
 namespace ossmark {
 
 void FlyTextSetting::Describe(Type<FlyTextSetting>& type) {
-    type.Field("type", &FlyTextSetting::type).Field("flyTime", &FlyTextSetting::flyTime).Field("flySpeed", &FlyTextSetting::flySpeed).Field("collapseDistance", &FlyTextSetting::collapseDistance).Field("color", &FlyTextSetting::color);
+    type.Field("type", &FlyTextSetting::type)
+        .Field("flyTime", &FlyTextSetting::flyTime)
+        .Field("flySpeed", &FlyTextSetting::flySpeed)
+        .Field("collapseDistance", &FlyTextSetting::collapseDistance)
+        .Field("color", &FlyTextSetting::color);
 }
 
 void FlyTextManager::Describe(Type<FlyTextManager>& type) {
-    type.Field("uiLayer", &FlyTextManager::uiLayer).Field("settings", &FlyTextManager::settings).Field("textsPool", &FlyTextManager::textsPool);
+    type.Field("uiLayer", &FlyTextManager::uiLayer)
+        .Field("settings", &FlyTextManager::settings)
+        .Field("textsPool", &FlyTextManager::textsPool);
 }
 
 void FlyTextManager::OnFirstFrame() {

@@ -19,7 +19,27 @@
 namespace ossmark {
 
 void ScreenHUD::Describe(Type<ScreenHUD>& type) {
-    type.Base<UILayerComponent>().Field("winMainUI", &ScreenHUD::winMainUI).Field("winSecondary1UI", &ScreenHUD::winSecondary1UI).Field("winSecondary2UI", &ScreenHUD::winSecondary2UI).Field("pointerPrefab", &ScreenHUD::pointerPrefab).Field("pointerContainer", &ScreenHUD::pointerContainer).Field("perkProgressContainer", &ScreenHUD::perkProgressContainer).Field("perkProgressBar", &ScreenHUD::perkProgressBar).Field("perkAccumulatedCount", &ScreenHUD::perkAccumulatedCount).Field("perkMessageContainer", &ScreenHUD::perkMessageContainer).Field("perkMessageText", &ScreenHUD::perkMessageText).Field("perkMessageIcon", &ScreenHUD::perkMessageIcon).Field("collectPointerPrefab", &ScreenHUD::collectPointerPrefab).Field("killPointerPrefab", &ScreenHUD::killPointerPrefab).Field("aimStickZone", &ScreenHUD::aimStickZone).Field("moveStickZone", &ScreenHUD::moveStickZone).Field("controlls", &ScreenHUD::controlls).Field("countdownOverlay", &ScreenHUD::countdownOverlay).Field("mainHPBarContainer", &ScreenHUD::mainHPBarContainer).Field("secondaryHPBarContainer", &ScreenHUD::secondaryHPBarContainer).Field("secondaryBarsPool", &ScreenHUD::secondaryBarsPool)
+    type.Base<UILayerComponent>()
+        .Field("winMainUI", &ScreenHUD::winMainUI)
+        .Field("winSecondary1UI", &ScreenHUD::winSecondary1UI)
+        .Field("winSecondary2UI", &ScreenHUD::winSecondary2UI)
+        .Field("pointerPrefab", &ScreenHUD::pointerPrefab)
+        .Field("pointerContainer", &ScreenHUD::pointerContainer)
+        .Field("perkProgressContainer", &ScreenHUD::perkProgressContainer)
+        .Field("perkProgressBar", &ScreenHUD::perkProgressBar)
+        .Field("perkAccumulatedCount", &ScreenHUD::perkAccumulatedCount)
+        .Field("perkMessageContainer", &ScreenHUD::perkMessageContainer)
+        .Field("perkMessageText", &ScreenHUD::perkMessageText)
+        .Field("perkMessageIcon", &ScreenHUD::perkMessageIcon)
+        .Field("collectPointerPrefab", &ScreenHUD::collectPointerPrefab)
+        .Field("killPointerPrefab", &ScreenHUD::killPointerPrefab)
+        .Field("aimStickZone", &ScreenHUD::aimStickZone)
+        .Field("moveStickZone", &ScreenHUD::moveStickZone)
+        .Field("controlls", &ScreenHUD::controlls)
+        .Field("countdownOverlay", &ScreenHUD::countdownOverlay)
+        .Field("mainHPBarContainer", &ScreenHUD::mainHPBarContainer)
+        .Field("secondaryHPBarContainer", &ScreenHUD::secondaryHPBarContainer)
+        .Field("secondaryBarsPool", &ScreenHUD::secondaryBarsPool)
         .Operation("Pause", &ScreenHUD::Pause);
 }
 

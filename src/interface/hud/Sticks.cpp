@@ -16,7 +16,10 @@ void OnScreenButton::SetPressed(bool value) {
 }
 
 void OnScreenStick::Describe(Type<OnScreenStick>& type) {
-    type.Base<OnScreenButton>().Field("movementRange", &OnScreenStick::movementRange).Field("controlPath", &OnScreenStick::controlPath).Field("stick", &OnScreenStick::stick);
+    type.Base<OnScreenButton>()
+        .Field("movementRange", &OnScreenStick::movementRange)
+        .Field("controlPath", &OnScreenStick::controlPath)
+        .Field("stick", &OnScreenStick::stick);
 }
 
 void OnScreenStick::OnFirstFrame() {

@@ -10,7 +10,9 @@
 namespace ossmark {
 
 void UILooseContainer::Describe(Type<UILooseContainer>& type) {
-    type.Field("timeText", &UILooseContainer::timeText).Field("timeBg", &UILooseContainer::timeBg).Field("blinkTimeStart", &UILooseContainer::blinkTimeStart);
+    type.Field("timeText", &UILooseContainer::timeText)
+        .Field("timeBg", &UILooseContainer::timeBg)
+        .Field("blinkTimeStart", &UILooseContainer::blinkTimeStart);
 }
 
 void UILooseContainer::OnEnable() {
@@ -27,7 +29,12 @@ void UILooseContainer::Show(const LooseTime& condition) {
 }
 
 void UIWaveCountTimer::Describe(Type<UIWaveCountTimer>& type) {
-    type.Field("waveCounter", &UIWaveCountTimer::waveCounter).Field("textField", &UIWaveCountTimer::textField).Field("localizedWaveTimer", &UIWaveCountTimer::localizedWaveTimer).Field("localizedWavStart", &UIWaveCountTimer::localizedWavStart).Field("waveStartTimeVisible", &UIWaveCountTimer::waveStartTimeVisible).Field("audio", &UIWaveCountTimer::audio);
+    type.Field("waveCounter", &UIWaveCountTimer::waveCounter)
+        .Field("textField", &UIWaveCountTimer::textField)
+        .Field("localizedWaveTimer", &UIWaveCountTimer::localizedWaveTimer)
+        .Field("localizedWavStart", &UIWaveCountTimer::localizedWavStart)
+        .Field("waveStartTimeVisible", &UIWaveCountTimer::waveStartTimeVisible)
+        .Field("audio", &UIWaveCountTimer::audio);
 }
 
 void UIWaveCountTimer::OnCreate() {

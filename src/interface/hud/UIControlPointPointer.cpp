@@ -8,7 +8,9 @@
 namespace ossmark {
 
 void UIControlPointPointer::Describe(Type<UIControlPointPointer>& type) {
-    type.Field("visual", &UIControlPointPointer::visual).Field("pointer", &UIControlPointPointer::pointer).Field("icon", &UIControlPointPointer::icon);
+    type.Field("visual", &UIControlPointPointer::visual)
+        .Field("pointer", &UIControlPointPointer::pointer)
+        .Field("icon", &UIControlPointPointer::icon);
 }
 
 void UIControlPointPointer::SetPoint(const Vec3& point) {

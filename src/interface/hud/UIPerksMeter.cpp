@@ -7,7 +7,10 @@
 namespace ossmark {
 
 void UIPerksMeter::Describe(Type<UIPerksMeter>& type) {
-    type.Field("fillImg", &UIPerksMeter::fillImg).Field("progressionImg", &UIPerksMeter::progressionImg).Field("glowImg", &UIPerksMeter::glowImg).Field("progressionDelay", &UIPerksMeter::progressionDelay);
+    type.Field("fillImg", &UIPerksMeter::fillImg)
+        .Field("progressionImg", &UIPerksMeter::progressionImg)
+        .Field("glowImg", &UIPerksMeter::glowImg)
+        .Field("progressionDelay", &UIPerksMeter::progressionDelay);
 }
 
 // The first mission has no perks.

@@ -20,7 +20,14 @@ void ShowUnlessEmpty(Slider& slider, float fraction) {
 }  // namespace
 
 void UIHealthBar::Describe(Type<UIHealthBar>& type) {
-    type.Field("visual", &UIHealthBar::visual).Field("hpBar", &UIHealthBar::hpBar).Field("hpRestore", &UIHealthBar::hpRestore).Field("hpDamage", &UIHealthBar::hpDamage).Field("hpText", &UIHealthBar::hpText).Field("fillDelay", &UIHealthBar::fillDelay).Field("fillSpeed", &UIHealthBar::fillSpeed).Field("isVisibleFull", &UIHealthBar::isVisibleFull);
+    type.Field("visual", &UIHealthBar::visual)
+        .Field("hpBar", &UIHealthBar::hpBar)
+        .Field("hpRestore", &UIHealthBar::hpRestore)
+        .Field("hpDamage", &UIHealthBar::hpDamage)
+        .Field("hpText", &UIHealthBar::hpText)
+        .Field("fillDelay", &UIHealthBar::fillDelay)
+        .Field("fillSpeed", &UIHealthBar::fillSpeed)
+        .Field("isVisibleFull", &UIHealthBar::isVisibleFull);
 }
 
 void UIHealthBar::Watch(const SceneObject* unit) {

@@ -11,7 +11,13 @@
 namespace ossmark {
 
 void PopupAgeGate::Describe(Type<PopupAgeGate>& type) {
-    type.Base<UILayerComponent>().Field("minAge", &PopupAgeGate::minAge).Field("incorrectInput", &PopupAgeGate::incorrectInput).Field("ageInput", &PopupAgeGate::ageInput).Field("buttonAccept", &PopupAgeGate::buttonAccept).Field("toggleMale", &PopupAgeGate::toggleMale).Field("toggleFemale", &PopupAgeGate::toggleFemale);
+    type.Base<UILayerComponent>()
+        .Field("minAge", &PopupAgeGate::minAge)
+        .Field("incorrectInput", &PopupAgeGate::incorrectInput)
+        .Field("ageInput", &PopupAgeGate::ageInput)
+        .Field("buttonAccept", &PopupAgeGate::buttonAccept)
+        .Field("toggleMale", &PopupAgeGate::toggleMale)
+        .Field("toggleFemale", &PopupAgeGate::toggleFemale);
 }
 
 void PopupAgeGate::Construct(UserProfile& profile, UIFactory& factory) {
@@ -20,7 +26,9 @@ void PopupAgeGate::Construct(UserProfile& profile, UIFactory& factory) {
 }
 
 void PopupAgeGate::OnShown() {
-    ageInput->validator = [this](const std::string& text, size_t, char32_t typed) { return ValidateInput(text, typed); };
+    ageInput->validator = [this](const std::string& text, size_t, char32_t typed) {
+        return ValidateInput(text, typed);
+    };
     whileShown.push_back(ageInput->onValueChanged.Subscribe([this](const std::string&) { ValueChanged(); }));
     whileShown.push_back(ageInput->onSubmit.Subscribe([this] { Accept(); }));
     whileShown.push_back(buttonAccept->onClick.Subscribe([this] { Accept(); }));

@@ -17,7 +17,10 @@ void PopupOptions::OnCreate() {
 }
 
 void SoundSettingsBox::Describe(Type<SoundSettingsBox>& type) {
-    type.Field("sfxOn", &SoundSettingsBox::sfxOn).Field("sfxOff", &SoundSettingsBox::sfxOff).Field("musicOn", &SoundSettingsBox::musicOn).Field("musicOff", &SoundSettingsBox::musicOff);
+    type.Field("sfxOn", &SoundSettingsBox::sfxOn)
+        .Field("sfxOff", &SoundSettingsBox::sfxOff)
+        .Field("musicOn", &SoundSettingsBox::musicOn)
+        .Field("musicOff", &SoundSettingsBox::musicOff);
 }
 
 void SoundSettingsBox::OnCreate() {

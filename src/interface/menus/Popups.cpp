@@ -77,7 +77,9 @@ void PopupTutorialPerks::OnClose() {
 }
 
 void PopupCredits::Describe(Type<PopupCredits>& type) {
-    type.Base<UILayerComponent>().Field("stringCollection", &PopupCredits::stringCollection).Field("textArea", &PopupCredits::textArea);
+    type.Base<UILayerComponent>()
+        .Field("stringCollection", &PopupCredits::stringCollection)
+        .Field("textArea", &PopupCredits::textArea);
 }
 
 void PopupCredits::OnShown() {

@@ -22,7 +22,11 @@ void LoadingScreen::Load(const std::string& scene) {
 }
 
 void ScreenLoading::Describe(Type<ScreenLoading>& type) {
-    type.Base<UILayerComponent>().Field("conditions", &ScreenLoading::conditions).Field("progress", &ScreenLoading::progress).Field("missionName", &ScreenLoading::missionName).Field("progressBar", &ScreenLoading::progressBar);
+    type.Base<UILayerComponent>()
+        .Field("conditions", &ScreenLoading::conditions)
+        .Field("progress", &ScreenLoading::progress)
+        .Field("missionName", &ScreenLoading::missionName)
+        .Field("progressBar", &ScreenLoading::progressBar);
 }
 
 void ScreenLoading::Construct(VisualDatabase& catalogue, Career& career) {

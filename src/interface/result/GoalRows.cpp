@@ -110,7 +110,8 @@ void ConditionsPreviewContainer::Init(const LevelData& level) {
         secondaries[i].description->SetText(car ? visual.briefingTextCar.Format(car->emoji) : visual.briefingText.text);
         secondaries[i].count->SetText(Amount(level, secondaryColumns[i].amount));
     }
-    secondaries[1].count->GetObject().SetActive(level.GetGoal(Column::SECONDARY_2) != CAREER_CONDITIONS::ID::UNTOUCHABLE);
+    secondaries[1].count->GetObject().SetActive(level.GetGoal(Column::SECONDARY_2) !=
+                                                CAREER_CONDITIONS::ID::UNTOUCHABLE);
     if (shouldSetupStars) SetupStars(level);
 }
 
