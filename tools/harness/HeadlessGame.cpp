@@ -1,5 +1,7 @@
 #include "harness/HeadlessGame.h"
 
+#include "engine/render/RenderSystem.h"
+
 namespace ossmark {
 
 HeadlessGame::HeadlessGame(HeadlessOptions options)
@@ -57,7 +59,10 @@ void HeadlessGame::Click(Vec2 position) {
 
 void HeadlessGame::Screenshot(const Path& file) {
     const bool wasDrawing = std::exchange(host.drawing, true);
+    bool& bestQuality = world.Get<RenderSystem>().bestQuality;
+    const bool wasBest = std::exchange(bestQuality, true);
     Step();
+    bestQuality = wasBest;
     host.drawing = wasDrawing;
     host.SaveScreen(file);
 }

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float portraitLens = 25;
 constexpr float gameLens = 40;
-constexpr float gameRange = 30.5f;
+constexpr float gameRange = 34;
 constexpr float mapReach = 64;
 
 std::shared_ptr<const Model> MakeModel(Content& content, const std::string& text) {

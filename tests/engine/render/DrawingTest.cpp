@@ -97,6 +97,18 @@ TEST_F(DrawingTest, CopiesShareADrawCallAndWhatIsOutOfViewCostsNone) {
     EXPECT_EQ(renderer->Statistics().triangles, one.triangles + 2 * (12 + 12));
 }
 
+TEST_F(DrawingTest, TheScreenShowsTheSceneAtEitherQuality) {
+    Spawn("components: {MeshRenderer: {model: {box: 4, color: red, glow: 1}}}");
+    host.drawing = true;
+    for (const bool best : {true, false}) {
+        renderer->bestQuality = best;
+        world->RunFrame();
+        const Image screen = ReadFramebuffer(200, 100);
+        const uint8_t* middle = &screen.pixels[(50 * 200 + 100) * 3];
+        EXPECT_EQ(Bytes(middle, middle + 3), (Bytes{255, 0, 0})) << best;
+    }
+}
+
 TEST_F(DrawingTest, TellsOfVisibilityWithoutDrawing) {
     SceneObject& box = Spawn("{position: [30, 0, 0], components: {MeshRenderer: {model: {box: 2}}}}");
     std::vector<bool> heard;
