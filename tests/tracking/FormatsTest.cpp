@@ -1,0 +1,310 @@
+#include <sstream>
+
+#include "base/Strings.h"
+#include "tracking/Fixtures.h"
+#include "tracking/core/EpochTime.h"
+#include "tracking/core/Hashing.h"
+#include "tracking/core/Json.h"
+#include "tracking/core/LogFormat.h"
+#include "tracking/core/Session.h"
+#include "tracking/core/storage/EventStreams.h"
+#include "tracking/pipeline/BinaryFormatter.h"
+#include "tracking/pipeline/EventBatcher.h"
+#include "tracking/pipeline/HttpRequestCreator.h"
+#include "tracking/pipeline/PersistentStorageDepot.h"
+
+namespace ossmark::tracking {
+namespace {
+
+Bytes FromHex(std::string_view hex) {
+    Bytes bytes;
+    for (size_t i = 0; i < hex.size(); i += 2) bytes.push_back(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    return bytes;
+}
+
+/// A short text as the binary format writes it.
+std::string Text(std::string_view text) {
+    return fmt::format("8b{:02x}{}", text.size(), ToHex(AsBytes(text)));
+}
+
+Value Decode(ByteView bytes) {
+    std::stringbuf input{std::string(AsText(bytes))};
+    return BinaryFormatter().DeserializeValue(input);
+}
+
+TEST(XXTEA, MatchesThePublishedVectors) {
+    const XXTEA::Key key{0x08040201, 0x80402010, 0xf8fcfeff, 0x80c0e0f0};
+    EXPECT_EQ(ToHex(XXTEA::EncryptSafe(Bytes(8), {})), "ab043705808c5d57");
+    EXPECT_EQ(ToHex(XXTEA::EncryptSafe(Bytes(8), key)), "d1e78be2c746728a");
+    EXPECT_EQ(ToHex(XXTEA::EncryptSafe(FromHex("fffefcf8f0e0c080"), key)), "8c3707c01c7fccc4");
+}
+
+TEST(XXTEA, PadsWithZerosToWholeWords) {
+    const XXTEAEncrypter encrypter(42);
+    for (const auto& [size, padded] : {std::pair(0, 8), {5, 8}, {9, 12}, {1024, 1024}}) {
+        Bytes plain(size, 'a');
+        Bytes bytes = encrypter.Encrypt(plain);
+        encrypter.Decrypt(bytes);
+        plain.resize(padded);
+        EXPECT_EQ(bytes, plain);
+    }
+    Bytes ragged(10);
+    EXPECT_THROW(encrypter.Decrypt(ragged), std::invalid_argument);
+}
+
+using SlotFormat = StorageFixture;
+
+TEST_F(SlotFormat, BlocksCarryTheirLengthAndChecksum) {
+    EXPECT_EQ(Hashing::KnuthHash({}), 715827882u);
+    StorageSlot("a.slot", context).Create()->Write(AsBytes("abc"));
+    EXPECT_EQ(ToHex(ReadFile(folder.path / "a.slot")), "01003c0a0300d7fcb048616263");
+
+    context.storageContext.encrypter = std::make_shared<XXTEAEncrypter>(1);
+    StorageSlot("a.slot", context).Create()->Write(Bytes(2500));
+    const std::string hex = ToHex(ReadFile(folder.path / "a.slot"));
+    EXPECT_EQ(hex.size() / 2, 2530u);
+    EXPECT_EQ(hex.substr(2 * 1034, 12), "01003c0a0004");
+    EXPECT_EQ(hex.substr(2 * 2068, 12), "01003c0ac401");
+}
+
+TEST_F(SlotFormat, EventsOfAnyLengthComeBackThroughBothFormattersAndTheCipher) {
+    context.storageContext.encrypter = std::make_shared<XXTEAEncrypter>(1);
+    for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
+        context.storageContext.formatter = FormattersFactory::Create(format);
+        std::vector<StandardEvent> events{Stored(1), Stored(2, 2500), Stored(3, 1)};
+        events[2].smartBatchProperties = {"a", "b"};
+        const StorageSlot slot(context);
+        for (const StandardEvent& event : events) EventWriter(slot, context.storageContext).Write(event);
+
+        EventReader reader(slot, context.storageContext);
+        for (const StandardEvent& event : events) EXPECT_TRUE(reader.Read() == event);
+        EXPECT_FALSE(reader.Read());
+    }
+}
+
+TEST_F(SlotFormat, DamageIsNamedAndBreaksTheReader) {
+    const StorageSlot slot("a.slot", context);
+    EventWriter(slot, context.storageContext).Write(Stored(1));
+    const Bytes sound = ReadFile(folder.path / "a.slot");
+    const std::pair<void (*)(Bytes&), std::string> cases[] = {
+        {[](Bytes& file) { ++file.back(); }, "Block hashsum check has failed"},
+        {[](Bytes& file) { file.resize(4); }, "Stream data is invalid"},
+        {[](Bytes& file) { file.resize(20); }, "Block data is invalid"},
+        {[](Bytes& file) { ++file[2]; }, "Block data header is invalid"},
+        {[](Bytes& file) { file[4] = 1, file[5] = 4; }, "Output buffer is too small (block=1025, buffer=1024)"},
+    };
+    for (const auto& [damage, message] : cases) {
+        Bytes file = sound;
+        damage(file);
+        WriteBytes(folder.path / "a.slot", file);
+        EventReader reader(slot, context.storageContext);
+        EXPECT_EQ(FailureOf([&] { (void)reader.Read(); }), "Can't read event from underlying stream <- " + message);
+        EXPECT_EQ(FailureOf([&] { (void)reader.Read(); }), "Stream is broken");
+    }
+
+    WriteBytes(folder.path / "a.slot", FromHex("00000000000000000000ffff"));
+    EXPECT_FALSE(EventReader(slot, context.storageContext).Read());
+}
+
+TEST_F(SlotFormat, TheSessionFileHasItsKeysInOrderAndReadsBack) {
+    clock.SetUtcNow(*ParseIsoText("2024-05-01T10:20:30.1234567Z"));
+    std::optional<Session> session(std::in_place, context, testClientId);
+    const uint32_t installId = session->InstallId();
+    session->StartSession();
+    EXPECT_EQ(session->CreateEventToken(), 1);
+    clock.Advance(26h + 3min + 4500ms);
+    session.emplace(context, testClientId);
+    EXPECT_EQ(ReadTextFile(folder.path / "tracking.sess.info").substr(10),
+              R"({"id":1,"gameTime":"1.02:03:04.5000000","installTimeStamp":"2024-05-01T10:20:30.1234567Z",)"
+              R"("installId":)" + std::to_string(installId) + R"(,"endTime":"2024-05-02T12:23:34.6234567Z",)"
+              R"("runningTime":"1.02:03:04.5000000","token":1,"IsValid":true})");
+
+    clock.Advance(5min);
+    session->StartSession();
+    EXPECT_EQ(session->Counter(), 2);
+    EXPECT_EQ(session->CreateEventToken(), 2);
+    EXPECT_EQ(session->InstallId(), installId);
+    EXPECT_EQ(session->TimeBetweenSessions(), 5min);
+    EXPECT_EQ(session->TotalGameTime(), 26h + 3min + 4500ms);
+}
+
+TEST_F(SlotFormat, TheDepotDescriptorHasItsKeysInOrder) {
+    PersistentStorageDepot(context, options).SetEventScope(EventScope(std::make_shared<ValueMap>(ValueMap{{"k", 1}})));
+    std::string text = ReadTextFile(folder.path / "storage.desc").substr(10);
+    for (size_t end; (end = text.find(".slot")) != std::string::npos;) text.replace(end - 12, 17, "*");
+    EXPECT_EQ(text, R"({"DefaultScope":{"Parameters":{"k":1}},"Descriptors":[{"Scope":{"Parameters":{"k":1}},)"
+                    R"("Descriptor":{"Normal":{"Active":"*","Buffered":[]},"Batchable":{"Active":"*","Buffered":[]},)"
+                    R"("Prioritized":{"Active":"*","Buffered":[]}}}]})");
+}
+
+TEST(JsonFormatter, WritesAStoredEventInItsShape) {
+    StandardEvent event{{{{"i", 1u}, {"d", 2.0}, {"f", 0.1f}, {"n", {}}, {"t", "\"é"}}, 7, {}, {}, "U", 9}};
+    event.eventData.timeStamp = DateTime(1500ms);
+    event.eventData.timeStampLocal = LocalDateTime(-500ms);
+    EXPECT_EQ(AsText(JsonFormatter().Serialize(event)),
+              R"({"EventData":{"data":{"i":1,"d":2.0,"f":0.1,"n":null,"t":"\"é"},"type":7,"ts":1,"ts_local":0,)"
+              R"("uuid":"U","token":9},"Priority":0,"BatchSize":0,"SmartBatchProperties":null})");
+}
+
+TEST(BinaryFormatter, WritesAndReadsEveryKindOfValue) {
+    const std::pair<Value, std::string_view> cases[] = {
+        {0, "3b00"},
+        {-1, "3b41"},
+        {63, "3b3f"},
+        {64, "3b8001"},
+        {-64, "3bc001"},
+        {-300, "3bec04"},
+        {INT32_MAX, "3bbfffffff0f"},
+        {INT32_MIN, "3b40"},
+        {INT64_MIN, "6f40"},
+        {int64_t{INT32_MIN}, "6fc080808010"},
+        {128u, "438001"},
+        {300u, "43ac02"},
+        {UINT64_MAX, "77ffffffffffffffffff01"},
+        {uint8_t{200}, "18c8"},
+        {true, "2001"},
+        {int16_t{-2}, "29fffe"},
+        {u'A', "310041"},
+        {1.5f, "7b3fc00000"},
+        {-2.0, "87c000000000000000"},
+        {"", "8b00"},
+        {ValueMap{{"a", 1}}, "9343018b01613b01"},
+    };
+    for (const auto& [value, hex] : cases) {
+        EXPECT_EQ(ToHex(BinaryFormatter().SerializeValue(value)), hex);
+        EXPECT_TRUE(Decode(FromHex(hex)) == value) << hex;
+    }
+    EXPECT_EQ(ToHex(BinaryFormatter().SerializeValue(ValueList{{}, true})), "9343023b00" + Text("N/A") + "3b012001");
+}
+
+TEST(BinaryFormatter, WritesRecordsWithTheirKeysInOrder) {
+    const BinaryFormatter formatter;
+    const StandardEvent event{{{}, 7, DateTime(1s), LocalDateTime(2s), "U", 9}, EventPriority::High, 3, {"k"}};
+    const std::string data = "13934306" + Text("data") + "934300" + Text("type") + "3b07" + Text("token") + "3b09" +
+                             Text("uuid") + Text("U") + Text("ts") + "6f01" + Text("ts_local") + "6f02";
+    EXPECT_EQ(ToHex(formatter.Serialize(event)), "fb934304" + Text("edata") + data + Text("prio") + "3b01" +
+                                                     Text("batchsize") + "4303" + Text("smartbatch") + "9343013b00" +
+                                                     Text("k"));
+    EXPECT_EQ(ToHex(formatter.Serialize(Package{{event.eventData}, {{"p", 1u}}})),
+              "9b934302" + Text("events") + "934301" + data + Text("p") + "4301");
+    EXPECT_EQ(ToHex(formatter.Serialize(PackageInfo{5, PlatformID::Android, "v", "s", "u", "h", 9})),
+              "a39343074300" + Text("u") + "430143054303" + Text("v") + "430243024304" + Text("s") + "4305" +
+                  Text("h") + "43064309");
+}
+
+TEST(BinaryFormatter, RefusesWhatItCannotOrShouldNotRead) {
+    std::string nested;
+    for (int i = 0; i < 100'000; ++i) nested += "9343013b00";
+    const std::pair<std::string, std::string_view> cases[] = {
+        {"9b", "Unsupported tag Package encountered while deserializing"},
+        {"a8", "Unsupported tag 21 encountered while deserializing"},
+        {"933b01", "Expected UInt tag, got Int while deserilalizing"},
+        {"8b05ff", "Attempted to read past the end of the stream"},
+        {"9343023b0020013b002001", "Map key is repeated"},
+        {"9343023b00200143012001", "Map keys differ in type"},
+        {"43ffffffffff01", "Number is too long"},
+        {"8bffffffff0f", "Text is too long"},
+        {"9343ffffffff0f", "Map is too large or too deep"},
+        {nested, "Map is too large or too deep"},
+    };
+    for (const auto& [hex, message] : cases) EXPECT_EQ(FailureOf([&] { Decode(FromHex(hex)); }), message);
+    EXPECT_EQ(FailureOf([] { ParseJson(std::string(100'000, '[')); }), "JSON text is nested too deeply");
+}
+
+TEST_F(SlotFormat, AJsonRequestSaysInItsHeadersWhoSendsIt) {
+    PersistentStorageDepot depot(context, options);
+    depot.Store(Stored(1));
+    const auto creator = HttpRequestFactory(SerializationFormat::Json, clock).Create({});
+    creator->Build(OnlineConfiguration(*Url::Parse("https://host:8443/a?b")).CreateOnlineEnvironment(),
+                   *depot.GetBatchProvider()->QueryEvents(), Session(context, testClientId));
+    const HttpRequest request = creator->CreateRequest();
+    EXPECT_EQ(request.url, "https://host:8443/a?b");
+    EXPECT_TRUE(request.body.starts_with(R"({"events":[{"data":{"pad":""},"type":7,)")) << request.body;
+    EXPECT_EQ(request.headers, (HttpHeaders{{"User-Agent", "ZQOTv3"},
+                                            {"X-ZRS-sha1", Hashing::GetSha1(AsBytes(request.body))},
+                                            {"X-ZRS-kri", "62918"},
+                                            {"X-ZRS-ver", "1.2.3"},
+                                            {"X-ZRS-platform", "android"},
+                                            {"Content-Type", "application/json"}}));
+}
+
+TEST(GameVersion, ParsesIdsWithAndWithoutAGameSpace) {
+    for (const std::string_view id : {testClientId, testClientId.substr(9)}) {
+        EXPECT_EQ(GameVersion::FromString(id).kri, 62918u);
+        EXPECT_EQ(GameVersion::FromString(id).ClientId(), id);
+    }
+    for (const std::string id : {"a:b:c", "1:x:v:p:s"}) {
+        EXPECT_EQ(FailureOf([&] { GameVersion::FromString(id); }), "Client ID string is malformed (id=" + id + ")");
+    }
+}
+
+TEST(EventBatcher, FillsBatchesUpToTheirSize) {
+    struct Case {
+        uint32_t batchSize;
+        bool isSmart;
+        std::vector<uint32_t> counts;
+        std::string merged;  // token:count, and for a smart batch :sum
+    };
+    const Case cases[] = {
+        {3, false, {1, 1, 1, 1}, "1:3 4:1 "}, {2, false, {1, 3}, "1:2 2:2 "},
+        {0, false, {1, 1}, "1:1 2:1 "},       {10, true, {4, 7}, "2:7:20 1:4:10 "},
+        {10, true, {7, 4}, "1:7:10 2:4:20 "}, {10, true, {4, 6, 1}, "1:10:30 3:1:30 "},
+    };
+    for (const auto& [batchSize, isSmart, counts, expected] : cases) {
+        std::vector<StandardEvent> events;
+        for (int32_t token = 1; const uint32_t count : counts) {
+            events.push_back({{.userData = {{"gt", token}, {"count", count}, {"count_sb", count}}, .token = token}});
+            events.back().batchSize = batchSize;
+            if (isSmart) events.back().smartBatchProperties = {"sum"};
+            if (isSmart) events.back().eventData.userData.Set("sum", 10 * token);
+            ++token;
+        }
+        std::string merged;
+        for (const StandardEvent& event : EventBatcher::Batch(events)) {
+            const EventData& data = event.eventData;
+            merged += isSmart ? fmt::format("{}:{}:{} ", data.token, data.CountSmartBatch(), data.userData["sum"].ToText())
+                              : fmt::format("{}:{} ", data.token, data.Count());
+        }
+        EXPECT_EQ(merged, expected);
+    }
+}
+
+TEST(EventBatcher, KeysLeaveOutTimesAndSumsKeepTheFirstType) {
+    const StandardEvent event{{{{"a", true}, {"gt", 1.5}, {"s", 2}, {"n", {}}, {"ses_id", 4}}, 7}, {}, 2, {"s"}};
+    EXPECT_EQ(EventBatcher::ComputeBatchingKey(event), "7 # a # True # n #  # ses_id # 4 # sbp # s # ");
+    EXPECT_TRUE(EventBatcher::Sum(int64_t{1}, 2u) == int64_t{3});
+    EXPECT_THROW(EventBatcher::Sum(1u, -1), std::overflow_error);
+    EXPECT_EQ(FailureOf([] { EventBatcher::Sum("a", 1); }), "Sum is not supported for string");
+}
+
+struct Deep final : TracedException {
+    Deep() : TracedException("inner") {}
+    [[nodiscard]] std::string StackTrace() const override { return "a \nb\r\nc\nd\ne"; }
+};
+
+TEST(LogFormat, ShowsAFailureWithItsCausesAndALimitedTrace) {
+    LogEvent event{LocalDateTime(3h + 4min + 5006ms), LogEventLevel::Warning, "Oops", nullptr, {{"SourceContext", "X"}}};
+    const auto format = [&](OutputLimit limit) {
+        CompactExceptionEnricher{limit}(event);
+        return OutputTemplate(defaultOutputTemplate).Format(event);
+    };
+    const std::string head = " 03:04:05.006 [Tracking.X] (WRN): Oops\n";
+    EXPECT_EQ(format(OutputLimit::Unlimited), head);
+    try {
+        try {
+            throw Deep();
+        } catch (const Deep&) {
+            std::throw_with_nested(IOException("outer"));
+        }
+    } catch (const std::exception& failure) {
+        event.exception = &failure;
+        const std::string chain =
+            "ossmark::tracking::IOException: outer\n\t---> ossmark::tracking::(anonymous namespace)::Deep: inner\n";
+        EXPECT_EQ(format(OutputLimit::NoOutput), head + chain);
+        EXPECT_EQ(format(OutputLimit{2}), head + chain + "Stack Trace:\na\nb\n...\n");
+    }
+}
+
+}  // namespace
+
+}  // namespace ossmark::tracking

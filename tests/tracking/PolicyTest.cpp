@@ -1,0 +1,210 @@
+#include "support/FakeDevicePlugin.h"
+#include "support/LogCapture.h"
+#include "tracking/Fixtures.h"
+#include "tracking/core/Exceptions.h"
+#include "tracking/device/AdIdentifierProvider.h"
+#include "tracking/device/Connectivity.h"
+#include "tracking/device/DesktopDevicePlugin.h"
+#include "tracking/device/Identifiers.h"
+#include "tracking/policy/KeyValueStorage.h"
+#include "tracking/policy/PolicyGroup.h"
+
+namespace ossmark::tracking {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class Policy : public TrackerFixture {
+protected:
+    void LaunchWithPolicy() {
+        group.reset();
+        Launch();
+        store.emplace(folder.path);
+        group = PolicyConfig(&*tracker).DefaultPolicyConfig(*store, clock, plugin, adIdentifiers).CreatePolicyGroup();
+    }
+
+    void Resume() {
+        tracker->Resume();
+        ASSERT_TRUE(clock.AwaitWaiter(30s));
+    }
+
+    /// Uploads what is stored, and gives the own fields of the events of one type as "key=value key=value ".
+    Texts Sent(int32_t typeId) {
+        Texts sent;
+        for (const WireValue& event : UploadOnce().events) {
+            if (event["type"].integer != typeId) continue;
+            const WireValue& data = event["data"];
+            std::string& fields = sent.emplace_back();
+            for (size_t i = 0; data.keys.at(i) != "connectivity"; ++i) {
+                const WireValue& value = data.values[i];
+                fields += data.keys[i] + '=' + (value.text.empty() ? std::to_string(value.integer) : value.text) + ' ';
+            }
+        }
+        return sent;
+    }
+
+    FakeDevicePlugin plugin;
+    MainThread mainThread;
+    AdIdentifierProvider adIdentifiers{plugin, mainThread};
+    std::optional<GlobalKeyValueStorage> store;
+    std::unique_ptr<PolicyGroup> group;
+};
+
+TEST_F(Policy, TellsFirstLaunchResumeLaunchCrashAndRestartApart) {
+    LaunchWithPolicy();
+    const Bytes whileRunning = ReadFile(folder.path / "events.bin");
+    clock.Advance(7500ms);
+    tracker->Suspend();
+    clock.Advance(150s);
+    Resume();
+    LaunchWithPolicy();
+
+    group.reset();
+    WriteBytes(folder.path / "events.bin", whileRunning);
+    LaunchWithPolicy();
+
+    group.reset();
+    store->Get("launch.props").Set("SystemUpTime", 1e6).Save();
+    LaunchWithPolicy();
+    EXPECT_EQ(Sent(51856), (Texts{"1wh=0 ax=100006 ta=100002 1gb=0 1gj=0 ", "1wh=0 ax=100006 ta=100004 1gb=2 1gj=7 ",
+                                  "1wh=0 ax=100006 ta=100003 1gb=0 1gj=0 ", "1wh=0 ax=100005 ta=100003 1gb=0 1gj=0 ",
+                                  "1wh=0 ax=100006 ta=106370 1gb=0 1gj=0 "}));
+}
+
+TEST_F(Policy, SendsTheDeviceOnceARunAndWhenItChanges) {
+    LaunchWithPolicy();
+    tracker->Suspend();
+    Resume();
+    tracker->Suspend();
+    adIdentifiers.RefreshStatus();
+    plugin.AnswerAdRequests(0);
+    Resume();
+    LaunchWithPolicy();
+    const std::string device = "6w=N/A h2=SE 53e=Android h3=sv h4=Testphone 1pd=0 l9=13.1 8iq=0.1.19 sf=0 55d=";
+    EXPECT_EQ(Sent(51905), (Texts{device + "234360 ", device + "234361 ", device + "234361 "}));
+}
+
+TEST_F(Policy, ErrorsBecomeEventsExceptThoseOfTheNetwork) {
+    LaunchWithPolicy();
+    tracker->Notifier().ReportNetworkingError(IOException("Down"));
+    tracker->Notifier().ReportIOError(ErrorCode::StorageSlotIsBroken, IOException("Torn"));
+    tracker->Suspend();
+    Push(1);
+    Resume();
+    server.Answer(503);
+    EXPECT_EQ(Sent(51885), (Texts{"3mb=IOException: Torn hy=210001 3zz=N/A 8iq=0.1.19 ",
+                                  "3mb=Tracking session wasn't started hy=4 3zz=7 8iq=0.1.19 "}));
+    EXPECT_EQ(Sent(176672), Texts{"2tk=503 3fw=HttpContent "});
+}
+
+TEST_F(Policy, AFailureToStoreAnErrorEventMakesNoFurtherEvent) {
+    LaunchWithPolicy();
+    GoOnline();
+    const ErrorRecorder reported(tracker->Notifier());
+    const FullDisk full(0);
+    Push(1);
+    GoOnline();
+    EXPECT_EQ(reported.Codes(), (Numbers{2, 2, 200002}));
+    tracker->Suspend();
+}
+
+TEST_F(Policy, AHandlerThatThrowsDoesNotStopTheNext) {
+    struct Thrower final : INotificationHandler {
+        void Initialize(ITracker&) override {}
+        void Handle(const TrackingNotification&) override { throw std::runtime_error("Oops"); }
+    };
+    EXPECT_EQ(FailureOf([] { (void)PolicyConfig(nullptr).CreatePolicyGroup(); }), "Tracker not specified");
+    Launch();
+    LogCapture console;
+    group = PolicyConfig(&*tracker)
+                .Register(NotificationsObserver::WithHandler(std::make_unique<Thrower>()))
+                .Register(NotificationsObserver::WithHandler(std::make_unique<Thrower>()))
+                .CreatePolicyGroup();
+    EXPECT_EQ(console.Take(LogLevel::Error),
+              Texts(2, "AutoEventPolicy::PolicyGroup::OnNotification() thrown an exception: Oops"));
+}
+
+TEST(KeyValueStorage, KeepsItsSetsInOneEncipheredFile) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "events.bin";
+    WriteBytes(file, AsBytes("ten bytes!"));
+    GlobalKeyValueStorage store(folder.path);
+    store.Get("unwritten").Save();
+    EXPECT_EQ(ReadTextFile(file), "ten bytes!");
+
+    store.Get("s").Set("a", "text").Set("b", ValueMap()).Save();
+    Bytes bytes = ReadFile(file);
+    XXTEA::Decrypt(bytes, {'e', 'v', 'e', 'n'});
+    EXPECT_EQ(AsText(bytes), std::string(R"({"unwritten":{},"s":{"a":"text","b":{}}})"));
+    {
+        const FullDisk full(4);
+        store.Get("s").Set("a", "lost").Save();
+    }
+
+    GlobalKeyValueStorage nextRun(folder.path);
+    EXPECT_EQ(nextRun.Get("s").GetAs<std::string>("a"), "text");
+    EXPECT_EQ(nextRun.Get("s").GetAs("missing", 1.5), 1.5);
+    EXPECT_TRUE(FailureOf([&] { (void)nextRun.Get("s").GetAs<std::string>("b"); })
+                    .starts_with("Value of 'b' can't be converted to type 'string' <- "));
+}
+
+TEST(Device, RequestsShareOneAnswerOnTheMainThread) {
+    FakeDevicePlugin plugin;
+    MainThread mainThread;
+    std::optional<AdIdentifierProvider> provider(std::in_place, plugin, mainThread);
+    const Identifiers identifiers("device-1", *provider);
+    EXPECT_EQ(identifiers.Vendor(), "CF37FC9F-6DBA-9C5F-0851-E38E270E88E9");
+
+    Texts heard;
+    const auto changes = provider->onAuthorizationStatusChanged.Subscribe([&](auto&) { heard.push_back("changed"); });
+    for (int i = 0; i < 2; ++i) provider->RequestAuthorization([&](auto& status) { heard.push_back(status.identifier); });
+    EXPECT_EQ(plugin.adRequests.size(), 1u);
+    plugin.AnswerAdRequests(1, "ad");
+    EXPECT_FALSE(identifiers.IsAdvertisingIdentifierValid());
+    mainThread.RunPosted();
+    EXPECT_TRUE(identifiers.IsAdvertisingIdentifierValid());
+
+    for (const int refusal : {0, 2}) {
+        provider->RefreshStatus();
+        plugin.AnswerAdRequests(refusal);
+        EXPECT_EQ(provider->Status(), AdIdentifierStatus{.isDetermined = true});
+    }
+    provider->RequestAuthorization([&](auto&) { heard.push_back("too late"); });
+    plugin.AnswerAdRequests(1, "ad");
+    provider.reset();
+    mainThread.RunPosted();
+    EXPECT_EQ(heard, (Texts{"changed", "ad", "ad", "changed"}));
+}
+
+TEST(Device, ConnectivityChangesArriveOnTheMainThread) {
+    using enum ConnectivityStatus;
+    FakeDevicePlugin plugin;
+    MainThread mainThread;
+    Connectivity connectivity(plugin, mainThread);
+    std::vector<ConnectivityStatus> heard;
+    const auto changes = connectivity.onConnectivityStatusChanged.Subscribe([&](auto status) { heard.push_back(status); });
+    plugin.SetConnectivity(Wifi);
+    plugin.SetConnectivity(Mobile);
+    EXPECT_EQ(connectivity.CurrentStatus(), Unknown);
+    mainThread.RunPosted();
+    EXPECT_EQ(heard, (std::vector{Wifi, Mobile}));
+}
+
+TEST(Device, TheDesktopAnswersFromTheSystem) {
+    DesktopDevicePlugin plugin;
+    setenv("LC_ALL", "pt_BR.UTF-8", 1);
+    EXPECT_EQ(plugin.GetLanguage() + ' ' + plugin.GetCountry(), "pt BR");
+    unsetenv("LC_ALL");
+    EXPECT_NE(plugin.GetOsVersion().find('.'), std::string::npos);
+
+    std::atomic_flag hasReported;
+    const Subscription reports = plugin.StartConnectivity([&](ConnectivityStatus) {
+        hasReported.test_and_set();
+        hasReported.notify_one();
+    });
+    hasReported.wait(false);
+}
+
+}  // namespace
+
+}  // namespace ossmark::tracking

@@ -1,0 +1,242 @@
+#include <fcntl.h>
+
+#include "tracking/Fixtures.h"
+#include "tracking/core/EventConveyorManager.h"
+#include "tracking/core/Exceptions.h"
+#include "tracking/core/Json.h"
+#include "tracking/core/Session.h"
+#include "tracking/core/storage/PersistentFileStorage.h"
+#include "tracking/pipeline/PersistentStorageDepot.h"
+#include "tracking/pipeline/PrioritizedDataProvider.h"
+
+namespace ossmark::tracking {
+namespace {
+
+class Storage : public StorageFixture {
+protected:
+    /// Closes the storage, if it is open, lets `meanwhile` happen and opens it from its descriptor.
+    void Reopen(const std::function<void()>& meanwhile = [] {}) {
+        const StorageDescriptor descriptor = storage ? Descriptor() : StorageDescriptor();
+        storage.reset();
+        meanwhile();
+        storage.emplace(context, options, descriptor);
+    }
+
+    void Store(int first, int last, size_t padding = 0) {
+        if (!storage) Reopen();
+        for (int token = first; token <= last; ++token) storage->Store(Stored(token, padding));
+    }
+
+    StorageDescriptor Descriptor() { return StorageDescriptor::FromValue(storage->Descriptor()); }
+    std::unique_ptr<IEventsSelection> Select() { return storage->GetBatchProvider()->QueryEvents(); }
+
+    std::optional<PersistentFileStorage> storage;
+};
+
+TEST_F(Storage, RotatesAfterTheLimitAndSelectsTheTenOldestSlots) {
+    options.slotSizeLimit = 100;
+    Store(1, 13);
+    EXPECT_EQ(Descriptor().buffered.size(), 12u);
+    EXPECT_EQ(ReadAll(*storage), Range(1, 10));
+    {
+        const auto selection = Select();
+        EXPECT_EQ(ReadAll(*storage), Range(11, 13)) << "lent slots are not offered twice";
+        EXPECT_EQ(Read(*selection, 1), Range(1, 1));
+        selection->PurgeAll();
+    }
+    Reopen();
+    EXPECT_EQ(ReadAll(*storage), Range(11, 13));
+    storage->PurgeEntireStorage();
+    EXPECT_TRUE(storage->IsEmpty() && SlotFiles(folder.path).empty());
+}
+
+TEST_F(Storage, PurgesExactlyWhatWasCollected) {
+    options.slotSizeLimit = 5000;
+    Store(1, 10, 1500);
+    for (const auto& [first, last] : {std::pair(1, 4), {5, 6}, {7, 10}}) {
+        const auto selection = Select();
+        EXPECT_EQ(Read(*selection, last - first + 1), Range(first, last));
+        selection->PurgeOnlyCollected();
+    }
+    EXPECT_TRUE(SlotFiles(folder.path).empty());
+}
+
+TEST_F(Storage, ATornEventOfAnEarlierRunIsCutOffBeforeAppending) {
+    // Inside a block, between an event's blocks, and inside a header.
+    for (const uintmax_t kept : {500, 1034, 1039}) {
+        Store(1, 2);
+        const Path file = folder.path / Descriptor().active;
+        const uintmax_t whole = file_size(file);
+        Store(3, 3, 2000);
+        Reopen([&] { resize_file(file, whole + kept); });
+        Store(4, 4);
+        EXPECT_EQ(ReadAll(*storage), (Numbers{1, 2, 4}));
+        storage->PurgeEntireStorage();
+    }
+    EXPECT_EQ(reported.Codes(), Numbers());
+}
+
+TEST_F(Storage, EventsBeforeDamageStayUntilTheyAreDelivered) {
+    Store(1, 3);
+    const Path file = folder.path / Descriptor().active;
+    Reopen([&] { resize_file(file, file_size(file) - 1); });
+    EXPECT_EQ(ReadAll(*storage), Range(1, 2));
+
+    const auto selection = Select();
+    EXPECT_EQ(Read(*selection), Range(1, 2));
+    selection->PurgeOnlyCollected();
+    EXPECT_TRUE(storage->IsEmpty());
+    EXPECT_EQ(reported.Codes(), Numbers{210001});
+}
+
+TEST_F(Storage, ASlotThatCannotBeOpenedSurvivesAPurge) {
+    Store(1, 2);
+    ReadAll(*storage);
+    {
+        File holder(SlotFiles(folder.path).at(0), O_RDONLY);
+        ASSERT_TRUE(holder.TryLock());
+        const auto selection = Select();
+        EXPECT_EQ(Read(*selection), Numbers());
+        selection->PurgeAll();
+    }
+    EXPECT_EQ(ReadAll(*storage), Range(1, 2));
+}
+
+/// A storage whose selections cannot be read.
+class UnreadableStorage final : public IPersistentStorage {
+public:
+    struct Provider final : IEventsProvider, IEventsSelection {
+        explicit Provider(bool& wasPurged) : wasPurged(wasPurged) {}
+        [[nodiscard]] int64_t TotalSize() const override { return 1; }
+        [[nodiscard]] int64_t RawSize() const override { return 1; }
+        std::unique_ptr<IEventsSelection> QueryEvents() override { return std::make_unique<Provider>(wasPurged); }
+        std::optional<StandardEvent> NextEvent() override { throw IOException("Unreadable"); }
+        void PurgeOnlyCollected() override { wasPurged = true; }
+        void PurgeAll() override { wasPurged = true; }
+
+        bool& wasPurged;
+    };
+
+    [[nodiscard]] bool IsEmpty() const override { return false; }
+    [[nodiscard]] Value Descriptor() const override { return {}; }
+    void Store(const StandardEvent&) override {}
+    std::unique_ptr<IEventsProvider> GetBatchProvider() override { return std::make_unique<Provider>(wasPurged); }
+    void PurgeEntireStorage() override {}
+
+    bool wasPurged = false;
+};
+
+TEST_F(Storage, ABatchableStorageThatCannotBeReadIsNotPurged) {
+    UnreadableStorage unreadable;
+    EXPECT_FALSE(BatchableEventsSelectionView(context, unreadable).NextEvent());
+    BatchableEventsSelectionView(context, unreadable).PurgeOnlyCollected();
+    BatchableEventsSelectionView(context, unreadable).PurgeAll();
+    EXPECT_FALSE(unreadable.wasPurged);
+}
+
+TEST_F(Storage, TheConveyorStoresOnItsTimerAndWhenItStops) {
+    Reopen();
+    EventConveyorManager conveyor(context, *storage, {});
+    conveyor.Enqueue(Stored(1));
+    conveyor.Flush();
+    conveyor.Start();
+    ASSERT_TRUE(clock.AwaitWaiter(30ms));
+    EXPECT_TRUE(storage->IsEmpty());
+    clock.Advance(30ms);
+    ASSERT_TRUE(clock.AwaitWaiter(30ms));
+    EXPECT_EQ(ReadAll(*storage), Range(1, 1));
+    conveyor.Enqueue(Stored(2));
+    conveyor.Stop();
+    EXPECT_EQ(ReadAll(*storage), Range(1, 2));
+}
+
+using Depot = StorageFixture;
+
+EventScope Scope(ValueMap parameters) {
+    return EventScope(std::make_shared<ValueMap>(std::move(parameters)));
+}
+
+TEST_F(Depot, KeepsScopesApartAndDeliversTheLastOfTheChainFirst) {
+    PersistentStorageDepot depot(context, options);
+    depot.Store(Stored(1));
+    depot.SetEventScope(Scope({{"a", 1u}, {"b", "x"}}));
+    depot.Store(Stored(2));
+    depot.SetEventScope(Scope({{"a", 2u}}));
+    depot.Store(Stored(3));
+    EXPECT_EQ(ReadAll(depot), Range(1, 2));
+
+    depot.Close();
+    depot.Open();
+    depot.Store(Stored(4));  // The first scope is the default.
+    depot.SetEventScope(Scope({{"b", "x"}, {"a", 1u}}));
+    depot.Store(Stored(5));
+    EXPECT_EQ(ReadAll(depot), Range(3, 3));
+    depot.GetBatchProvider()->QueryEvents()->PurgeAll();
+    EXPECT_EQ(ReadAll(depot), (Numbers{1, 2, 4, 5}));
+    EXPECT_EQ(reported.Codes(), Numbers());
+}
+
+TEST_F(Depot, ABrokenDescriptorIsReportedAndLosesNoEvent) {
+    PersistentStorageDepot(context, options).Store(Stored(1));
+    const std::string fresh = R"("Batchable":{},"Prioritized":{}}}]})";
+    const std::string descriptors[] = {
+        "[]",
+        R"({"Descriptors":[]})",
+        R"({"Descriptors":[{"Descriptor":{"Normal":{}}}]})",
+        R"({"Descriptors":[{"Descriptor":{"Normal":{"Active":"../out.slot"},)" + fresh,
+        R"({"Descriptors":[{"Descriptor":{"Normal":{"Buffered":["events.bin"]},)" + fresh,
+        R"({"Descriptors":[{"Descriptor":{"Normal":{"Active":"a.slot","Buffered":["a.slot"]},)" + fresh,
+    };
+    for (const std::string& text : descriptors) {
+        StorageSlot("storage.desc", context).ReplaceValue(ParseJson(text));
+        PersistentStorageDepot depot(context, options);
+        EXPECT_EQ(ReadAll(depot), Range(1, 1)) << text;
+    }
+    EXPECT_EQ(reported.Codes(), Numbers(std::size(descriptors), 200001));
+
+    context.storageContext.storageFolder /= "missing";
+    EXPECT_THROW(PersistentStorageDepot(context, options), IOException);
+}
+
+TEST_F(Depot, AFullDiskLosesOnlyTheEventsThatMetIt) {
+    PersistentStorageDepot depot(context, options);
+    depot.Store(Stored(1));
+    {
+        const FullDisk full(1500);
+        StandardEvent event = Stored(2, 2000);
+        depot.Store(event);
+        event.priority = EventPriority::High;
+        depot.Store(event);
+        event.batchSize = 2;
+        depot.Store(event);
+    }
+    depot.Store(Stored(3));
+    EXPECT_EQ(reported.Codes(), (Numbers{2, 0, 1}));
+    EXPECT_EQ(reported.Errors().at(0).reason, "IOException: File too large");
+    EXPECT_TRUE(reported.Errors().at(0).info == 7);
+    EXPECT_EQ(ReadAll(depot), (Numbers{1, 3}));
+}
+
+TEST_F(Depot, AFailedRewriteKeepsTheOldFilesWhileABrokenSessionFileStartsAnew) {
+    const auto run = [&] {
+        const PersistentStorageDepot depot(context, options);
+        Session session(context, testClientId);
+        session.StartSession();
+        return std::pair(session.Counter(), session.InstallId());
+    };
+    const uint32_t installId = run().second;
+    {
+        const FullDisk full(20);
+        run();
+    }
+    EXPECT_EQ(run(), std::pair(2, installId));
+    EXPECT_EQ(reported.Codes(), (Numbers{131759, 131759, 200002}));
+
+    WriteBytes(folder.path / "tracking.sess.info", AsBytes("nonsense"));
+    EXPECT_EQ(run().first, 1);
+    EXPECT_EQ(reported.Codes().back(), 131755);
+}
+
+}  // namespace
+
+}  // namespace ossmark::tracking

@@ -1,0 +1,243 @@
+#include <set>
+#include <thread>
+
+#include "base/Crypto.h"
+#include "tracking/Fixtures.h"
+#include "tracking/core/EpochTime.h"
+#include "tracking/core/Session.h"
+
+namespace ossmark::tracking {
+namespace {
+
+using Tracking = TrackerFixture;
+using Texts = std::vector<std::string>;
+using enum Session::State;
+
+TEST_F(Tracking, AnUploadHasEveryFieldInItsPlaceWithItsTag) {
+    const DateTime installed = clock.UtcNow();
+    Launch();
+    Attempt();
+    const EventField secret{"secret", "hush", FieldMark::Encrypt};
+    Push(1, {.typeId = 7, .fields = {{"ver", 0}, {"int", 5}, {"whole", 2.0}, {"none", {}}, {"flag", true}, secret}});
+    GoOnline();
+    tracker->OnlineEnvironment().SetMutablePayloadField("gaid", "ad");
+    EXPECT_EQ(FailureOf([&] { tracker->OnlineEnvironment().SetMutablePayloadField("idfa", "ad"); }),
+              "dynamic field with name idfa doesn't exist");
+    Attempt();
+
+    const HttpRequest request = server.Requests().at(0);
+    EXPECT_EQ(request.method + ' ' + request.url, "POST /binary");
+    EXPECT_EQ(FindHeader(request.headers, "Content-Type"), "application/zq-stream");
+    const auto [info, payload, events] = DecodeUpload(request);
+    EXPECT_EQ((Texts{info["0"].text, info["3"].text, info["5"].text}), (Texts{"ZQOTv3", "1.2.3", "127.0.0.1"}));
+    EXPECT_EQ((Numbers{info["1"].integer, info["2"].integer, info["6"].integer}), (Numbers{62918, 6, 66813}));
+
+    EXPECT_EQ(payload.keys, (Texts{"events", "uuid", "zqot_ver", "ts", "ts_local", "client_id", "krid", "install_id",
+                                   "install_ts", "ver", "platform", "data_center_id", "anon_id", "gaid"}));
+    const auto tags = [](const WireValue& map) {
+        Bytes bytes;
+        for (const WireValue& value : map.values) bytes.push_back(value.tag);
+        return ToHex(bytes);
+    };
+    EXPECT_EQ(tags(payload), "938b8b6f6f8b43436f8b8b8b8b8b");
+    EXPECT_EQ((Texts{payload["zqot_ver"].text, payload["platform"].text, payload["data_center_id"].text}),
+              (Texts{"0.1.19", "linux", "north"}));
+    EXPECT_EQ(payload["client_id"].text, testClientId);
+    EXPECT_EQ(payload["install_ts"].integer, ToEpochTime(installed));
+    EXPECT_EQ(payload["ts"].integer, ToEpochTime(installed + 60s));
+
+    const WireValue& data = events.at(0)["data"];
+    EXPECT_EQ(data.keys,
+              (Texts{"ver", "int", "whole", "none", "flag", "secret", "connectivity", "gt", "ses_t", "ses_id"}));
+    EXPECT_EQ(tags(data), "8b6f878b208b6f87876f");
+    EXPECT_EQ((Texts{data["ver"].text, data["none"].text}), (Texts{"1.2.3", "N/A"}));
+    EXPECT_EQ(data["secret"].text, ToBase64(XXTEAEncrypter(62918).Encrypt(AsBytes("hush"))));
+    EXPECT_EQ((Numbers{data["connectivity"].integer, data["ses_id"].integer}), (Numbers{152148, 1}));
+    EXPECT_EQ(data["gt"].real, 30);
+    EXPECT_EQ(events[0]["ts"].integer, ToEpochTime(installed + 30s));
+    EXPECT_EQ(events[0]["uuid"].text.size(), 36u);
+    EXPECT_EQ(events[0]["uuid"].text.find_first_not_of("0123456789ABCDEF-"), std::string::npos);
+
+    EXPECT_TRUE(HasLogged("north"));
+    for (const char* hidden : {"anonymous:secret", "hush", "987654321"}) EXPECT_FALSE(HasLogged(hidden)) << hidden;
+}
+
+TEST_F(Tracking, PrioritizedThenMergedThenNormalEventsTravelAndAFailureLosesNone) {
+    options.serviceOptions.maxNumberOfEventsPerPackage = 3;
+    Launch();
+    Push(2);
+    Push(5, {.typeId = 8, .batchSize = 3, .fields = {{"damage", 10, FieldMark::Batchable}}});
+    Push(2, {.typeId = 9, .priority = EventPriority::High});
+    server.Answer(503);
+    EXPECT_EQ(Tokens(UploadOnce().events), (Numbers{8, 9, 3}));
+
+    server.Answer(200);
+    const Upload first = UploadOnce();
+    EXPECT_EQ(Tokens(first.events), (Numbers{8, 9, 3}));
+    EXPECT_EQ(first.events.at(2)["data"]["damage"].integer, 30);
+    const Upload second = UploadOnce();
+    EXPECT_EQ(Tokens(second.events), (Numbers{6, 1, 2}));
+    EXPECT_EQ(second.events.at(0)["data"]["count_sb"].integer, 2);
+    Attempt();
+    EXPECT_EQ(server.Requests().size(), 3u);
+}
+
+struct Answer {
+    int status;
+    Numbers sentNext;  ///< Of five events, two to a package.
+    Session::State state = Normal;
+};
+
+class ServerAnswer : public TrackerFixture, public testing::WithParamInterface<Answer> {};
+
+TEST_P(ServerAnswer, HasItsEffectUntilTheNextSession) {
+    const auto& [status, sentNext, state] = GetParam();
+    options.serviceOptions.maxNumberOfEventsPerPackage = 2;
+    Launch();
+    const ErrorRecorder reported(tracker->Notifier());
+    Push(5);
+    server.Answer(status);
+    GoOnline();
+    clock.Advance(30s);
+    ASSERT_TRUE(server.AwaitRequests(1));
+    if (state == Normal) {
+        ASSERT_TRUE(clock.AwaitWaiter(30s));
+    } else {
+        while (reported.Codes().empty()) std::this_thread::yield();
+        EXPECT_TRUE(HasLogged("Stop scheduler..."));
+    }
+    EXPECT_EQ(tracker->SessionInfo().CurrentState(), state);
+    EXPECT_EQ(reported.Codes(), status == 200 || status == 400 ? Numbers() : Numbers{status});
+
+    Push(1);
+    tracker->Suspend();
+    server.Answer(200);
+    tracker->Resume();
+    ASSERT_TRUE(clock.AwaitWaiter(30s));
+    EXPECT_EQ(tracker->SessionInfo().CurrentState(), Normal);
+    Numbers expected = Range(1, 2);
+    expected.insert(expected.end(), sentNext.begin(), sentNext.end());
+    EXPECT_EQ(Tokens(UploadedEvents(server.Requests())), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracking, ServerAnswer,
+                         testing::ValuesIn(std::vector<Answer>{{200, {3, 4}},
+                                                               {204, {1, 2}},
+                                                               {302, {1, 2}},
+                                                               {400, {6}},
+                                                               {503, {1, 2}},
+                                                               {600, {3, 4}},
+                                                               {701, {1, 2}, SendingBlocked},
+                                                               {702, {6}, SendingBlocked},
+                                                               {703, {}, TrackingBanned},
+                                                               {900, {3, 4}},
+                                                               {901, {1, 2}, SendingBlocked},
+                                                               {902, {6}, SendingBlocked},
+                                                               {903, {}, TrackingBanned},
+                                                               {996, {3, 4}},
+                                                               {997, {6}},
+                                                               {998, {6}},
+                                                               {999, {3, 4}}}),
+                         [](const auto& test) { return std::to_string(test.param.status); });
+
+TEST_F(Tracking, ATransportFailureIsRetriedThreeTimesThenReported) {
+    Launch();
+    const ErrorRecorder reported(tracker->Notifier());
+    Push(1);
+    GoOnline(LoopbackServer::DeadAddress());
+    for (const TimeSpan wait : {30s, 2s, 5s, 10s}) {
+        ASSERT_TRUE(clock.AwaitWaiter(wait));
+        clock.Advance(wait);
+    }
+    ASSERT_TRUE(clock.AwaitWaiter(30s));
+    EXPECT_EQ(reported.Codes(), Numbers{1404});
+    EXPECT_TRUE(reported.Errors().at(0).reason.starts_with("HttpError: "));
+    EXPECT_EQ(Tokens(UploadOnce().events), Range(1, 1));
+}
+
+TEST_F(Tracking, ATimeOutIsNeitherRetriedNorReported) {
+    options.serviceOptions.requestTimeout = 50ms;
+    Launch();
+    const ErrorRecorder reported(tracker->Notifier());
+    Push(1);
+    server.Hang();
+    GoOnline();
+    Attempt();
+    EXPECT_TRUE(HasLogged("Request was canceled"));
+    EXPECT_EQ(reported.Codes(), Numbers());
+    EXPECT_EQ(SlotFiles(folder.path).size(), 1u);
+}
+
+TEST_F(Tracking, SuspendingCancelsAHangingUploadAndKeepsItsEvents) {
+    options.serviceOptions.requestTimeout = 24h;
+    Launch();
+    Push(1);
+    server.Hang();
+    GoOnline();
+    clock.Advance(30s);
+    ASSERT_TRUE(server.AwaitRequests(1));
+    tracker->Suspend();
+    EXPECT_TRUE(HasLogged("Request was canceled"));
+    server.Answer(200);
+    Launch();
+    EXPECT_EQ(Tokens(UploadOnce().events), Range(1, 1));
+}
+
+TEST_F(Tracking, UnreadableBytesArePurgedWithoutARequest) {
+    WriteBytes(folder.path / "junk.slot", AsBytes("no block at all"));
+    Launch();
+    GoOnline();
+    Attempt();
+    EXPECT_TRUE(server.Requests().empty() && SlotFiles(folder.path).empty());
+}
+
+TEST_F(Tracking, AttemptsWaitForAConnectionAndForEnoughData) {
+    options.schedulerOptions.minDataSizeThresholdToUpload = 1 << 20;
+    Launch();
+    Push(1);
+    tracker->SetConnectivityType(ConnectivityType::NoConnection);
+    GoOnline();
+    Attempt();
+    EXPECT_EQ(server.Requests().size(), 0u);
+
+    tracker->SetConnectivityType(ConnectivityType::Wifi);
+    EXPECT_EQ(Tokens(UploadOnce().events), Range(1, 1)) << "the first upload ignores the threshold";
+    Push(1);
+    GoOnline();
+    for (int attempt = 1; attempt < 10; ++attempt) Attempt();
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(Tokens(UploadOnce().events), Range(2, 2));
+}
+
+TEST_F(Tracking, ASuspendedTrackerReportsPushesAndKeepsThem) {
+    Launch();
+    Texts heard;
+    const ErrorRecorder reported(tracker->Notifier());
+    const auto hear = tracker->Notifier().notifications.Subscribe([&](auto& n) { heard.emplace_back(EnumName(n.code)); });
+    const auto fail = tracker->Notifier().notifications.Subscribe([](auto&) { throw std::runtime_error("Oops"); });
+    tracker->Suspend();
+    tracker->Suspend();
+    Push(1);
+    EXPECT_EQ(reported.Codes(), Numbers{4});
+    EXPECT_EQ(FailureOf([&] { tracker->StartSending(); }), "Tracker is in suspended state.");
+    tracker->Resume();
+    ASSERT_TRUE(clock.AwaitWaiter(30s));
+    Push(1);
+    EXPECT_EQ(Tokens(UploadOnce().events), Range(1, 2));
+    EXPECT_EQ(heard, (Texts{"UploadingSuspended", "TrackingSuspended", "TrackingResumed", "UploadingResumed",
+                            "EnvironmentSwitched"}));
+    EXPECT_TRUE(HasLogged("Notification event handler has thrown an error"));
+}
+
+TEST_F(Tracking, RefusesWhatIsMalformed) {
+    EXPECT_THROW(Tracker("a:b:c", options, clock), std::invalid_argument);
+    EXPECT_THROW(options.storageOptions.SetStorageFolderPath(folder.path / "missing"), std::invalid_argument);
+    Launch();
+    EXPECT_THROW(Push(1, {}), std::invalid_argument);
+    EXPECT_THROW(Push(1, {.typeId = 7, .fields = {{"k", 1}, {"k", 2}}}), std::invalid_argument);
+    EXPECT_THROW(tracker->InitializeOnline({}), std::invalid_argument);
+}
+
+}  // namespace
+
+}  // namespace ossmark::tracking
