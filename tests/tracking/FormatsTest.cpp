@@ -116,8 +116,10 @@ TEST_F(SlotFormat, TheSessionFileHasItsKeysInOrderAndReadsBack) {
     session.emplace(context, testClientId);
     EXPECT_EQ(ReadTextFile(folder.path / "tracking.sess.info").substr(10),
               R"({"id":1,"gameTime":"1.02:03:04.5000000","installTimeStamp":"2024-05-01T10:20:30.1234567Z",)"
-              R"("installId":)" + std::to_string(installId) + R"(,"endTime":"2024-05-02T12:23:34.6234567Z",)"
-              R"("runningTime":"1.02:03:04.5000000","token":1,"IsValid":true})");
+              R"("installId":)" +
+                  std::to_string(installId) +
+                  R"(,"endTime":"2024-05-02T12:23:34.6234567Z",)"
+                  R"("runningTime":"1.02:03:04.5000000","token":1,"IsValid":true})");
 
     clock.Advance(5min);
     session->StartSession();
@@ -262,8 +264,9 @@ TEST(EventBatcher, FillsBatchesUpToTheirSize) {
         std::string merged;
         for (const StandardEvent& event : EventBatcher::Batch(events)) {
             const EventData& data = event.eventData;
-            merged += isSmart ? fmt::format("{}:{}:{} ", data.token, data.CountSmartBatch(), data.userData["sum"].ToText())
-                              : fmt::format("{}:{} ", data.token, data.Count());
+            merged += isSmart
+                          ? fmt::format("{}:{}:{} ", data.token, data.CountSmartBatch(), data.userData["sum"].ToText())
+                          : fmt::format("{}:{} ", data.token, data.Count());
         }
         EXPECT_EQ(merged, expected);
     }
@@ -283,7 +286,8 @@ struct Deep final : TracedException {
 };
 
 TEST(LogFormat, ShowsAFailureWithItsCausesAndALimitedTrace) {
-    LogEvent event{LocalDateTime(3h + 4min + 5006ms), LogEventLevel::Warning, "Oops", nullptr, {{"SourceContext", "X"}}};
+    LogEvent event{
+        LocalDateTime(3h + 4min + 5006ms), LogEventLevel::Warning, "Oops", nullptr, {{"SourceContext", "X"}}};
     const auto format = [&](OutputLimit limit) {
         CompactExceptionEnricher{limit}(event);
         return OutputTemplate(defaultOutputTemplate).Format(event);

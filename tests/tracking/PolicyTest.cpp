@@ -144,8 +144,9 @@ TEST(KeyValueStorage, KeepsItsSetsInOneEncipheredFile) {
     GlobalKeyValueStorage nextRun(folder.path);
     EXPECT_EQ(nextRun.Get("s").GetAs<std::string>("a"), "text");
     EXPECT_EQ(nextRun.Get("s").GetAs("missing", 1.5), 1.5);
-    EXPECT_TRUE(FailureOf([&] { (void)nextRun.Get("s").GetAs<std::string>("b"); })
-                    .starts_with("Value of 'b' can't be converted to type 'string' <- "));
+    EXPECT_TRUE(FailureOf([&] {
+                    (void)nextRun.Get("s").GetAs<std::string>("b");
+                }).starts_with("Value of 'b' can't be converted to type 'string' <- "));
 }
 
 TEST(Device, RequestsShareOneAnswerOnTheMainThread) {
@@ -157,7 +158,8 @@ TEST(Device, RequestsShareOneAnswerOnTheMainThread) {
 
     Texts heard;
     const auto changes = provider->onAuthorizationStatusChanged.Subscribe([&](auto&) { heard.push_back("changed"); });
-    for (int i = 0; i < 2; ++i) provider->RequestAuthorization([&](auto& status) { heard.push_back(status.identifier); });
+    for (int i = 0; i < 2; ++i)
+        provider->RequestAuthorization([&](auto& status) { heard.push_back(status.identifier); });
     EXPECT_EQ(plugin.adRequests.size(), 1u);
     plugin.AnswerAdRequests(1, "ad");
     EXPECT_FALSE(identifiers.IsAdvertisingIdentifierValid());
@@ -182,7 +184,8 @@ TEST(Device, ConnectivityChangesArriveOnTheMainThread) {
     MainThread mainThread;
     Connectivity connectivity(plugin, mainThread);
     std::vector<ConnectivityStatus> heard;
-    const auto changes = connectivity.onConnectivityStatusChanged.Subscribe([&](auto status) { heard.push_back(status); });
+    const auto changes =
+        connectivity.onConnectivityStatusChanged.Subscribe([&](auto status) { heard.push_back(status); });
     plugin.SetConnectivity(Wifi);
     plugin.SetConnectivity(Mobile);
     EXPECT_EQ(connectivity.CurrentStatus(), Unknown);

@@ -180,7 +180,8 @@ protected:
         MainThread mainThread;
         AdIdentifierProvider adIdentifiers(plugin, mainThread);
         GlobalKeyValueStorage store(folder.path);
-        auto group = PolicyConfig(&*tracker).DefaultPolicyConfig(store, clock, plugin, adIdentifiers).CreatePolicyGroup();
+        auto group =
+            PolicyConfig(&*tracker).DefaultPolicyConfig(store, clock, plugin, adIdentifiers).CreatePolicyGroup();
 
         std::atomic<int> pushing = pushers;
         std::vector<std::jthread> threads;

@@ -213,7 +213,8 @@ TEST_F(Tracking, ASuspendedTrackerReportsPushesAndKeepsThem) {
     Launch();
     Texts heard;
     const ErrorRecorder reported(tracker->Notifier());
-    const auto hear = tracker->Notifier().notifications.Subscribe([&](auto& n) { heard.emplace_back(EnumName(n.code)); });
+    const auto hear =
+        tracker->Notifier().notifications.Subscribe([&](auto& n) { heard.emplace_back(EnumName(n.code)); });
     const auto fail = tracker->Notifier().notifications.Subscribe([](auto&) { throw std::runtime_error("Oops"); });
     tracker->Suspend();
     tracker->Suspend();

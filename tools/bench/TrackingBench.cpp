@@ -60,8 +60,8 @@ struct Folder {
     TemporaryFolder folder;
     SimulatedClock clock;
     Options options{.loggerConfig = LoggerConfiguration()};
-    TrackingContext context{{folder.path, std::make_shared<JsonFormatter>(), std::make_shared<XXTEAEncrypter>(cryptoKey),
-                             std::make_shared<DefaultStorageFactory>()},
+    TrackingContext context{{folder.path, std::make_shared<JsonFormatter>(),
+                             std::make_shared<XXTEAEncrypter>(cryptoKey), std::make_shared<DefaultStorageFactory>()},
                             clock,
                             Logger(LoggerConfiguration())};
 };
@@ -143,7 +143,9 @@ public:
     }
     ~SilentServer() { close(port); }
 
-    [[nodiscard]] Url Address() const { return *Url::Parse(fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port))); }
+    [[nodiscard]] Url Address() const {
+        return *Url::Parse(fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));
+    }
 
     [[nodiscard]] bool AwaitConnection() const {
         pollfd waiting{port, POLLIN};
