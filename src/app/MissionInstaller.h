@@ -4,10 +4,23 @@
 
 namespace ossmark {
 
+class Conditions;
+class PerkManager;
+class SpawnManagerWaves;
+
 /// The root of a mission's template. Binds the mission's own objects and loads the car.
 class MissionInstaller final : public Component, public IInitializable {
 public:
-    void Initialize() override {}
+    static void Describe(Type<MissionInstaller>& type);
+
+    void InstallBindings(Container& sceneContainer);
+    void Initialize() override;
+
+private:
+    Ref<SpawnManagerWaves> spawnManagerWaves;
+    Ref<PerkManager> perkManager;
+    Ref<Conditions> conditions;
+    Container* container = nullptr;
 };
 
 }  // namespace ossmark

@@ -44,8 +44,6 @@ private:
     void OnFirstFrame() override;
     void OnLateFrame(float seconds) override;
 
-    template <class T>
-    T& Add();
     WinBase& AddGoal(Column column);
     void LockByCar(WinBase& goal, Column column) const;
     void ShowGoals();

@@ -22,13 +22,9 @@ namespace {
 void StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Left to itself SDL falls back on drivers that show nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
-    // Without a display SDL falls back on drivers that show nothing.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
-        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY leads to one");
-        Fail("There is no display to open a window on");
-    }
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
