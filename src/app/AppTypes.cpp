@@ -16,6 +16,7 @@
 #include "foundation/audio/CueTypes.h"
 #include "foundation/boot/LoaderLevel.h"
 #include "interface/InterfaceTypes.h"
+#include "objectives/ObjectiveTypes.h"
 #include "online/telemetry/TelemetryTypes.h"
 #include "vehicle/CarTypes.h"
 #include "vehicle/CombatTypes.h"
@@ -29,6 +30,7 @@ void AddAppTypes(TypeRegistry& types) {
     AddEffectTypes(types);
     AddCombatTypes(types);
     AddSpawningTypes(types);
+    AddObjectiveTypes(types);
     AddFoundationTypes(types);
     AddAudioTypes(types);
     AddCueTypes(types);

@@ -18,6 +18,7 @@
 #include "interface/framework/UIFactory.h"
 #include "interface/framework/UIService.h"
 #include "meta/cheats/CheatManager.h"
+#include "objectives/TutorialManager.h"
 #include "online/telemetry/FacebookManager.h"
 #include "online/telemetry/OnlineParameters.h"
 #include "online/telemetry/TrackingManager.h"
@@ -53,6 +54,7 @@ void StartupInstaller::InstallBindings(Container& container) {
     container.BindTemplate(trackingManagerPrefab, GetObject());
     container.BindTemplate(facebookManagerPrefab, GetObject());
     container.Bind<CheatManager>();
+    container.Bind<TutorialManager>();
 }
 
 void StartupInstaller::BindSave(Container& container) {

@@ -22,6 +22,8 @@
 #include "interface/menus/Popups.h"
 #include "interface/menus/Screens.h"
 #include "interface/result/GoalRows.h"
+#include "interface/result/PopupResult.h"
+#include "interface/result/RewardBlock.h"
 
 namespace ossmark {
 
@@ -40,6 +42,8 @@ void AddInterfaceTypes(TypeRegistry& types) {
     types.Add<UIFadeDamageText, UIDamageText, UIHealText, UIShieldText, UIShieldUpText>();
     types.Add<UIStar, UIWinMainContainer, UIWinSecondaryContainer, UILooseContainer, UIWaveCountTimer>();
     types.Add<UIControlPointPointer, UIPerksMeter>();
+    types.Add<UIStar, UIWinMainContainer, UIWinSecondaryContainer>();
+    types.Add<RewardItem, RewardBlock, PopupResult, PopupResultTake>();
 }
 
 }  // namespace ossmark

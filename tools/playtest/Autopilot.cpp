@@ -90,7 +90,7 @@ bool Autopilot::WantsToRam(const EnemyController& enemy) const {
     const auto& self = car->Require<Car>();
     const bool goalIsRamming = conditions->GetCurrentLevelData()->weaponID == DamageType::BUMP;
     const float blows = Need(Goal::KILL_WEAPON_TYPE) > 0 && goalIsRamming ? 2.5f : 1.2f;
-    return enemy.Receiver().GetHpShieldAmount() <= blows * static_cast<float>(self.levelData.Bumping);
+    return enemy.Receiver().GetHpShieldAmount() <= blows * static_cast<float>(self.levelData.bumpDamage);
 }
 
 float Autopilot::ValueOf(const BoosterBase& booster) const {

@@ -46,6 +46,10 @@ float CarEngine::GetSpeed() const {
     return carRigidbody ? length(carRigidbody->Velocity()) * MpS_to_KMpH : 0;
 }
 
+void CarEngine::MuteSound() {
+    if (sfxEngineInstance) sfxEngineInstance->masterVolume = 0;
+}
+
 void CarEngine::GearShift() {
     const float share = GetSpeedDelta();
     int gear = currentGear;

@@ -46,6 +46,7 @@ public:
     void SetAcceleration(float share) { acceleration = Clamp01(share); }
     void SetGear(int gear) { currentGear = std::min(gear, 4); }
     void GearShift();
+    void MuteSound();
 
     std::vector<CarAxel> axels;
     Ref<SceneObject> centerOfMass;
