@@ -4,10 +4,24 @@
 #include "foundation/sheets/Database.h"
 
 namespace ossmark {
+namespace {
+
+void PutName(WinVisual& visual, const std::string& mark, const std::string& name) {
+    for (LocalizedString* string : {&visual.briefingText, &visual.briefingTextCar, &visual.resultText,
+                                    &visual.resultTextCar, &visual.countDownText}) {
+        if (const size_t at = string->text.find(mark); at != std::string::npos) string->text.replace(at, mark.size(), name);
+    }
+}
+
+}  // namespace
 
 void LevelData::Construct(const VisualDatabase& visualDB, const Database& db) {
     this->visualDB = &visualDB;
     sheet = &db.GetSheet(DBList::DB::career_data);
+    visuals = visualDB.winConditions;
+    for (WinVisual& visual : visuals) {
+        for (const auto& [mark, name] : names) PutName(visual, "$" + mark, name.text);
+    }
 }
 
 int LevelData::GetIntValue(CAREER_DATA::Params param) const {
@@ -32,7 +46,8 @@ const CarVisualData* LevelData::GetCar(CAREER_DATA::Params param) const {
 }
 
 const WinVisual* LevelData::GetVisual(CAREER_CONDITIONS::ID type) const {
-    return visualDB->FindWinCondition(type);
+    const auto found = std::ranges::find(visuals, type, &WinVisual::type);
+    return found == visuals.end() ? nullptr : &*found;
 }
 
 }  // namespace ossmark

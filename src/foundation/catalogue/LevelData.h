@@ -39,6 +39,9 @@ public:
     BOOSTERS_BOOSTERS::ID boosterID{};
     DamageType weaponID{};
 
+    /// What the goals' texts call them: the name under "enemy" takes the place of "$enemy".
+    std::map<std::string, LocalizedString> names;
+
     /// Seconds until the next check point is placed, and for which it stays.
     float delayBetweenRespawn = 0;
     float waitTime = 0;
@@ -46,6 +49,7 @@ public:
 private:
     const VisualDatabase* visualDB = nullptr;
     const ODSSheet* sheet = nullptr;
+    std::vector<WinVisual> visuals;
 };
 
 }  // namespace ossmark

@@ -61,6 +61,7 @@ void LevelData::Describe(Type<LevelData>& type) {
         .Field("enemyID", &LevelData::enemyID)
         .Field("boosterID", &LevelData::boosterID)
         .Field("weaponID", &LevelData::weaponID)
+        .Field("names", &LevelData::names)
         .Field("delayBetweenRespawn", &LevelData::delayBetweenRespawn)
         .Field("waitTime", &LevelData::waitTime);
 }
@@ -94,10 +95,6 @@ const CarCardVisual* VisualDatabase::FindCarCard(CARS_CARS::ID id) const {
 
 const DailyTaskVisual* VisualDatabase::FindDailyTask(TASKS_TYPES::ID type) const {
     return FindIn(dailyTasks, type, &DailyTaskVisual::taskType);
-}
-
-const WinVisual* VisualDatabase::FindWinCondition(CAREER_CONDITIONS::ID type) const {
-    return FindIn(winConditions, type, &WinVisual::type);
 }
 
 void VisualDatabase::Validate() const {

@@ -17,7 +17,6 @@ public:
     [[nodiscard]] const CarVisualData* FindCar(CARS_CARS::ID id) const;
     [[nodiscard]] const CarCardVisual* FindCarCard(CARS_CARS::ID id) const;
     [[nodiscard]] const DailyTaskVisual* FindDailyTask(TASKS_TYPES::ID type) const;
-    [[nodiscard]] const WinVisual* FindWinCondition(CAREER_CONDITIONS::ID type) const;
 
     /// Logs the car cards and daily tasks that are missing, doubled or incomplete.
     void Validate() const;
