@@ -13,12 +13,14 @@ void CheckPoint::Describe(Type<CheckPoint>& type) {
 }
 
 void CheckPoint::OnCreate() {
-    Listen(GetObject().Require<MeshRenderer>().visibilityChanged, [this](bool visible) { becomeVisible.Raise(visible); });
+    Listen(GetObject().Require<MeshRenderer>().visibilityChanged,
+           [this](bool visible) { becomeVisible.Raise(visible); });
 }
 
 void CheckPoint::OnTriggerEnter(Collider& other) {
     // A car has several colliders, which may enter together.
-    if (other.GetObject().tag == "Player" && std::exchange(reachedInStep, GetTime().step) != GetTime().step) OnReached();
+    if (other.GetObject().tag == "Player" && std::exchange(reachedInStep, GetTime().step) != GetTime().step)
+        OnReached();
 }
 
 }  // namespace ossmark

@@ -39,9 +39,9 @@ const TypeInfo& GoalType(CAREER_CONDITIONS::ID id, const LevelData& level) {
 
 }  // namespace
 
-void Conditions::Construct(UIFactory& factory, UIService& ui, const VisualDatabase& visualDatabase, Container& container,
-                           Career& career, Inventory& playerInventory, const Garage& garage, const Database& database,
-                           LevelStatus& status) {
+void Conditions::Construct(UIFactory& factory, UIService& ui, const VisualDatabase& visualDatabase,
+                           Container& container, Career& career, Inventory& playerInventory, const Garage& garage,
+                           const Database& database, LevelStatus& status) {
     uiFactory = &factory;
     uiService = &ui;
     diContainer = &container;
@@ -56,8 +56,9 @@ void Conditions::Construct(UIFactory& factory, UIService& ui, const VisualDataba
 void Conditions::OnFirstFrame() {
     if (!data) throw ContentError("The catalogue has no level for the current mission");
     const auto cell = [this](Column column) { return data->GetFloatValue(column); };
-    winConditions[0] = &AddGoal(Column::MAIN_GOAL)
-                            .SetUpAsMain(*data, cell(Column::MG_STAR_1), cell(Column::MG_STAR_2), cell(Column::MG_STAR_3));
+    winConditions[0] =
+        &AddGoal(Column::MAIN_GOAL)
+             .SetUpAsMain(*data, cell(Column::MG_STAR_1), cell(Column::MG_STAR_2), cell(Column::MG_STAR_3));
     winConditions[1] = &AddGoal(Column::SECONDARY_1).SetUpAsSecondary(*data, cell(Column::S1_AMOUNT));
     winConditions[2] = &AddGoal(Column::SECONDARY_2).SetUpAsSecondary(*data, cell(Column::S2_AMOUNT));
     LockByCar(*winConditions[1], Column::S1_CAR);

@@ -9,7 +9,8 @@ namespace ossmark {
 
 void TutorialManager::InitMission() {
     if (tutorialSave.tutorialData.isPerkTutorialShown) return;
-    if (career.GetCurrentSeasonState().currentNodeId == CAREER_MISSIONS::ID::S_01_M_02) uiFactory.Open<PopupTutorialPerks>();
+    if (career.GetCurrentSeasonState().currentNodeId == CAREER_MISSIONS::ID::S_01_M_02)
+        uiFactory.Open<PopupTutorialPerks>();
 }
 
 }  // namespace ossmark

@@ -115,9 +115,11 @@ float Autopilot::Need(Goal goal) const {
     float need = 0;
     for (const Ref<WinBase>& win : conditions->WinConditions()) {
         if (!win || win->Type != goal || win->lockedByCar) continue;
-        const bool open = goal == Goal::UNTOUCHABLE ? win->currentValue > 0 : win->isMainGoal || win->GetStarsCount() == 0;
+        const bool open =
+            goal == Goal::UNTOUCHABLE ? win->currentValue > 0 : win->isMainGoal || win->GetStarsCount() == 0;
         // A mission ends with its main goal, so the others must not be left until then.
-        const bool behind = !win->isMainGoal && win->currentValue / win->Goal < conditions->MainGoal().GetProgressValue() + 0.15f;
+        const bool behind =
+            !win->isMainGoal && win->currentValue / win->Goal < conditions->MainGoal().GetProgressValue() + 0.15f;
         if (open) need = std::max(need, behind ? 3.0f : win->isMainGoal ? 2.0f : 1.0f);
     }
     return need;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "harness/HeadlessGame.h"
 #include "foundation/sheets/Sheets.h"
+#include "harness/HeadlessGame.h"
 #include "playtest/DrivingMap.h"
 
 namespace ossmark {

@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+
 #include <numeric>
 
 #include "enemies/spawning/EnemyFactory.h"
@@ -29,10 +30,12 @@ class Crowding {
 public:
     Crowding(HeadlessGame& game, int size) : game(game), alive(size) {
         for (const auto& [id, share] : mix) {
-            const AssetRef kind{game.world.GetContent()
-                                    .AddTemplate(fmt::format("{{base: Enemies/{}.prefab, components: {{EnemyController: "
-                                                             "{{spotDistance: 500, runDistance: 500}}}}}}", id))
-                                    .name};
+            const AssetRef kind{
+                game.world.GetContent()
+                    .AddTemplate(fmt::format("{{base: Enemies/{}.prefab, components: {{EnemyController: "
+                                             "{{spotDistance: 500, runDistance: 500}}}}}}",
+                                             id))
+                    .name};
             // The dead lie about for a while.
             factory.Create(kind, size * share / 10 + 20, 0);
             kinds.insert(kinds.end(), share, kind);
@@ -93,11 +96,13 @@ void RunBattle(const PlaytestOptions& options, Report& report) {
         const auto start = std::chrono::steady_clock::now();
         crowding.Fill();
         game.Step();
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         allocations += AllocationCount() - allocated;
         specials += wasReady && !car.specialAttack->IsReady();
         drawCalls += game.world.Get<RenderSystem>().Statistics().drawCalls;
-        if (frame % 600 == 0 && !options.shots.empty()) TakeShot(game, options, fmt::format("battle_{:03}", frame / 60));
+        if (frame % 600 == 0 && !options.shots.empty())
+            TakeShot(game, options, fmt::format("battle_{:03}", frame / 60));
     }
 
     const double mean = std::reduce(milliseconds.begin(), milliseconds.end()) / battleFrames;

@@ -9,7 +9,8 @@ namespace {
 void PutName(WinVisual& visual, const std::string& mark, const std::string& name) {
     for (LocalizedString* string : {&visual.briefingText, &visual.briefingTextCar, &visual.resultText,
                                     &visual.resultTextCar, &visual.countDownText}) {
-        if (const size_t at = string->text.find(mark); at != std::string::npos) string->text.replace(at, mark.size(), name);
+        if (const size_t at = string->text.find(mark); at != std::string::npos)
+            string->text.replace(at, mark.size(), name);
     }
 }
 

@@ -44,7 +44,8 @@ void RewardBlock::AddItem(Asset<Sprite> sprite, int amount) {
     // The items that Reset switched off are the pool.
     const auto items = GetObject().Children();
     const auto spare = std::ranges::find(items, false, &SceneObject::IsActiveSelf);
-    SceneObject& item = spare != items.end() ? **spare : GetWorld().Instantiate(rewardTemplate->GetObject(), &GetObject());
+    SceneObject& item =
+        spare != items.end() ? **spare : GetWorld().Instantiate(rewardTemplate->GetObject(), &GetObject());
     item.SetActive(true);
     item.Require<RewardItem>().Setup(std::move(sprite), std::to_string(amount));
 }

@@ -34,15 +34,17 @@ void MissionTracker::Initialize() {
     const Content& content = GetWorld().GetContent();
     const LayerMask enemies = content.LayerNamed("DeadEnemy") | content.LayerNamed("Enemy");
     enemyDied = EnemyController::OnEnemyDied.Subscribe([this](EnemyController&) { ++enemiesKilledCount; });
-    damageReceived = DamageReceiver::OnDamage.Subscribe([this, enemies](DamageReceiver& receiver, float value, DamageType) {
-        if (enemies.Contains(receiver.GetObject().layer)) totalDamageDealt += value;
-    });
+    damageReceived =
+        DamageReceiver::OnDamage.Subscribe([this, enemies](DamageReceiver& receiver, float value, DamageType) {
+            if (enemies.Contains(receiver.GetObject().layer)) totalDamageDealt += value;
+        });
 
     const CAREER_MISSIONS::ID mission = career->GetCurrentSeasonState().GetCurrentNodeState().id;
     const CARS_CARS::ID car = carProvider->GetCurrentCar()->Require<Car>().id;
     missionTrackingID = static_cast<IncomeCriteria>(
         DB->GetSheet(DBList::DB::career_missions).GetIntValue(mission, CAREER_MISSIONS::Params::TRACKING_ID));
-    carTrackingID = static_cast<ItemName>(DB->GetSheet(DBList::DB::cars_cars).GetIntValue(car, CARS_CARS::Params::TRACKING_ID));
+    carTrackingID =
+        static_cast<ItemName>(DB->GetSheet(DBList::DB::cars_cars).GetIntValue(car, CARS_CARS::Params::TRACKING_ID));
 
     MissionStarted event;
     event.carIdUsed = carTrackingID;

@@ -27,7 +27,7 @@ bool TextLayout::TakeTag(std::string_view& rest, std::optional<Color>& color) {
         if (!(color = named ? *named : ParseColor(value))) return false;
     } else if (const auto icon = tag.starts_with("icon=") ? Icon::Named(value) : std::nullopt) {
         pieces.push_back({Typeface::Icons, icon->code, pictureSize, color});
-    } else if (!tag.starts_with("sprite=") || !AddSprite(value)) {
+    } else if (!(tag.starts_with("sprite=") || tag.starts_with("sprite name=")) || !AddSprite(value)) {
         return false;
     }
     rest.remove_prefix(end + 1);
