@@ -109,10 +109,20 @@ std::string ToGuidText(std::span<const uint8_t, 16> bytes) {
 }
 
 std::string NewGuid() {
-    Bytes bytes = RandomBytes(16);
-    bytes[6] = (bytes[6] & 0x0f) | 0x40;
-    bytes[8] = (bytes[8] & 0x3f) | 0x80;
-    return ToGuidText(ByteView(bytes).first<16>());
+    return NewGuids(1).front();
+}
+
+std::vector<std::string> NewGuids(size_t count) {
+    constexpr size_t guidSize = 16;
+    Bytes random = RandomBytes(count * guidSize);
+    std::vector<std::string> guids;
+    for (size_t at = 0; at < random.size(); at += guidSize) {
+        const auto bytes = std::span(random).subspan(at).first<guidSize>();
+        bytes[6] = (bytes[6] & 0x0f) | 0x40;
+        bytes[8] = (bytes[8] & 0x3f) | 0x80;
+        guids.push_back(ToGuidText(bytes));
+    }
+    return guids;
 }
 
 Bytes AesSeal(ByteView key, ByteView plain, ByteView associated) {

@@ -32,6 +32,9 @@ std::string ToGuidText(std::span<const uint8_t, 16> bytes);
 /// A random (version 4) GUID in lower case.
 std::string NewGuid();
 
+/// Cheaper than one at a time: a draw from the generator costs about 2 µs, however little it asks for.
+std::vector<std::string> NewGuids(size_t count);
+
 constexpr size_t aesKeySize = 32;
 
 /// AES-256-GCM. The result is a random 12-byte nonce, the cipher text and a 16-byte tag that also covers `associated`.

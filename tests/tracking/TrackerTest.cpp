@@ -1,4 +1,3 @@
-#include <set>
 #include <thread>
 
 #include "base/Crypto.h"
@@ -75,6 +74,7 @@ TEST_F(Tracking, PrioritizedThenMergedThenNormalEventsTravelAndAFailureLosesNone
     const Upload first = UploadOnce();
     EXPECT_EQ(Tokens(first.events), (Numbers{8, 9, 3}));
     EXPECT_EQ(first.events.at(2)["data"]["damage"].integer, 30);
+    EXPECT_NE(first.events[0]["uuid"].text, first.events[1]["uuid"].text);
     const Upload second = UploadOnce();
     EXPECT_EQ(Tokens(second.events), (Numbers{6, 1, 2}));
     EXPECT_EQ(second.events.at(0)["data"]["count_sb"].integer, 2);

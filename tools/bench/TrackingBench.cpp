@@ -75,19 +75,26 @@ int64_t ReadsAndWrites() {
     return calls;
 }
 
-/// With the conveyor storing beside it.
+/// In bursts that the conveyor stores before the next. A queue that only grew would measure the kernel's page faults.
 void TrackingPush(benchmark::State& state) {
-    const Folder folder;
-    SystemClock clock;
-    Tracker tracker(clientId, folder.options, clock);
+    constexpr int burst = 100;
+    Folder folder;
+    Tracker tracker(clientId, folder.options, folder.clock);
+    const TimeSpan interval = folder.options.conveyorOptions.interval;
     tracker.PushEvent(SampleEvent(0));
     const int64_t first = ReadsAndWrites();
     const int64_t before = ReadsAndWrites();
-    for (int32_t n = 0; [[maybe_unused]] auto _ : state) tracker.PushEvent(SampleEvent(++n));
+    while (state.KeepRunningBatch(burst)) {
+        for (int32_t n = 0; n < burst; ++n) tracker.PushEvent(SampleEvent(n));
+        state.PauseTiming();
+        folder.clock.Advance(interval);
+        if (!folder.clock.AwaitWaiter(interval)) state.SkipWithError("The conveyor stands still");
+        state.ResumeTiming();
+    }
     const int64_t calls = ReadsAndWrites() - before - (before - first);
     if (before > 0) state.counters["file_calls"] = static_cast<double>(calls);
 }
-BENCHMARK(TrackingPush)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(TrackingPush)->Iterations(10'000)->Unit(benchmark::kMicrosecond);
 
 /// Stores and bare appends of the same size take turns, so that both meet the same device.
 void TrackingStore(benchmark::State& state) {

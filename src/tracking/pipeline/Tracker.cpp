@@ -51,6 +51,22 @@ StandardEvent ToStandardEvent(EventDescription description, const IEncrypter& en
     return event;
 }
 
+/// Event ids, drawn in bulk to keep a push short. Safe on any thread.
+class UuidSupply {
+public:
+    std::string Take() {
+        const std::scoped_lock lock(mutex);
+        if (guids.empty()) guids = NewGuids(32);
+        std::string uuid = ToUpper(guids.back());
+        guids.pop_back();
+        return uuid;
+    }
+
+private:
+    std::mutex mutex;
+    std::vector<std::string> guids;
+};
+
 }  // namespace
 
 /// The members end in reverse order, so the threads stop before the session ends and the files are closed.
@@ -69,6 +85,7 @@ struct Tracker::Pipeline {
           bans(remoteService.onServiceBan.Subscribe([&tracker](ZrsStatusCode code) { tracker.OnServiceBan(code); })),
           scheduler(context, storage, remoteService, options.schedulerOptions) {}
 
+    UuidSupply uuids;
     TrackingContext context;
     PersistentStorageDepot storage;
     Session session;
@@ -131,7 +148,7 @@ void Tracker::Stamp(StandardEvent& event) {
     EventData& data = event.eventData;
     data.timeStamp = pipeline->context.clock.UtcNow();
     data.timeStampLocal = ToLocal(data.timeStamp);
-    data.uuid = ToUpper(NewGuid());
+    data.uuid = pipeline->uuids.Take();
     data.token = session.CreateEventToken();
     data.userData.Set("connectivity", Connectivity());
     data.userData.Set("ver", session.ClientVersion().version);
