@@ -1,7 +1,31 @@
 #include "app/GarageInstaller.h"
 
+#include "app/StartupInstaller.h"
+#include "engine/scene/World.h"
+#include "foundation/profile/UserProfile.h"
+#include "interface/framework/UIFactory.h"
+#include "interface/menus/PopupAgeGate.h"
+#include "interface/menus/Screens.h"
+
 namespace ossmark {
 
-void GarageInstaller::Initialize() {}
+void GarageInstaller::Initialize() {
+    AddLevelUI(GetWorld().SceneContainer());
+    CheckAgeGate(GetWorld().SceneContainer());
+}
+
+void GarageInstaller::AddLevelUI(Container& container) {
+    UIFactory& factory = container.Resolve<UIFactory>();
+    const bool returning = std::exchange(container.Resolve<StartupInstaller>().isMmShown, true);
+    if (UILayerComponent* map = returning ? factory.Create(AssetRef{"Screens/ScreenCareer.prefab"}) : nullptr) {
+        map->Show();
+    } else {
+        factory.Open<ScreenMainMenu>();
+    }
+}
+
+void GarageInstaller::CheckAgeGate(Container& container) {
+    if (!container.Resolve<UserProfile>().data.ageGateAccepted) container.Resolve<UIFactory>().Open<PopupAgeGate>();
+}
 
 }  // namespace ossmark

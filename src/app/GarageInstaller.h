@@ -9,6 +9,10 @@ class GarageInstaller final : public Installer, public IInitializable {
 public:
     void InstallBindings(Container& container) override { container.BindInstance(*this); }
     void Initialize() override;
+
+private:
+    void AddLevelUI(Container& container);
+    void CheckAgeGate(Container& container);
 };
 
 }  // namespace ossmark

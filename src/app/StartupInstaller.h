@@ -22,6 +22,9 @@ public:
     void InstallBindings(Container& container) override;
     void Initialize() override;
 
+    /// The garage has shown the main menu in this run.
+    bool isMmShown = false;
+
 private:
     void BindSave(Container& container);
 
