@@ -1,8 +1,8 @@
+#include "enemies/waves/SpawnManagerWaves.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "enemies/waves/SpawnManagerWaves.h"
 #include "foundation/profile/Preferences.h"
 #include "interface/InterfaceTest.h"
 #include "interface/hud/FlyTextManager.h"
@@ -112,7 +112,8 @@ TEST_F(HudTest, PointersStandAtTheEdgeOnlyForTargetsOffTheScreen) {
 TEST_F(HudTest, TheMainGoalFillsOneBarAfterAnother) {
     UIWinMainContainer& box = *hud.winMainUI;
     box.Init(nullptr, 0.25f, 0.5f);
-    for (const Vec4& row : {Vec4(0.125f, 0.5f, 0, 0), Vec4(0.25f, 1, 0, 0), Vec4(0.75f, 1, 1, 0.5f), Vec4(2, 1, 1, 1)}) {
+    for (const Vec4& row :
+         {Vec4(0.125f, 0.5f, 0, 0), Vec4(0.25f, 1, 0, 0), Vec4(0.75f, 1, 1, 0.5f), Vec4(2, 1, 1, 1)}) {
         box.SetProgressValue(row[0], "");
         EXPECT_EQ(Vec4(row[0], box.progress1->Value(), box.progress2->Value(), box.progress3->Value()), row);
     }

@@ -5,7 +5,6 @@
 #include "engine/ui/Text.h"
 #include "interface/InterfaceTest.h"
 
-
 namespace ossmark {
 namespace {
 
