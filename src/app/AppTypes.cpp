@@ -6,6 +6,10 @@
 #include "app/StartupInstaller.h"
 #include "enemies/spawning/SpawningTypes.h"
 #include "engine/EngineTypes.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/behaviour/BehaviourTypes.h"
+#include "engine/navigation/NavigationTypes.h"
+#include "enemies/EnemyTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/effects/EffectTypes.h"
@@ -27,6 +31,10 @@ void AddAppTypes(TypeRegistry& types) {
     types.Add<StartupInstaller, GarageInstaller, LocationInstaller, MissionInstaller, LoaderLevel>();
     AddEngineTypes(types);
     AddPhysicsTypes(types);
+    AddNavigationTypes(types);
+    AddAnimationTypes(types);
+    AddBehaviourTypes(types);
+    AddEnemyTypes(types);
     AddEffectTypes(types);
     AddCombatTypes(types);
     AddSpawningTypes(types);

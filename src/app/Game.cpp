@@ -4,6 +4,7 @@
 #include "engine/audio/SoundEngine.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
@@ -23,6 +24,7 @@ const TypeRegistry& AllTypes() {
 void AddSystems(World& world) {
     world.AddSystem<Input>();
     world.AddSystem<Physics>(world);
+    world.AddSystem<Navigation>();
     world.AddSystem<RenderSystem>(world.GetHost());
     world.AddSystem<UISystem>(world);
     world.AddSystem<SoundEngine>(world);

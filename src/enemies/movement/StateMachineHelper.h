@@ -4,6 +4,7 @@
 
 namespace ossmark {
 
+class EnemyContainer;
 class StateMachine;
 
 /// Sends events to an enemy's behaviour graph, and counts the stuns and knock-backs that hold it.
@@ -32,6 +33,8 @@ private:
 class StateMachineUpdater final : public Component {
 public:
     static constexpr int updateRange = 5;
+
+    void Construct(EnemyContainer& container);
 
     [[nodiscard]] int UpdateFrame() const { return updateFrame; }
 

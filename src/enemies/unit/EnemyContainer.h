@@ -19,11 +19,16 @@ public:
     [[nodiscard]] SceneObject* GetClosest(const Vec3& position, float radius) const;
     static float Distance(const Vec3& position, const Collider& collider);
 
+    /// Counts the enemies made in this mission, from 1.
+    int64_t NextStateID() { return ++stateID; }
+
 private:
     void OnCreate() override;
 
     Physics* physics = nullptr;
     LayerMask enemyMask;
+    mutable std::vector<Collider*> nearby;
+    int64_t stateID = 0;
 };
 
 }  // namespace ossmark

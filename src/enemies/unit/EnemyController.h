@@ -49,6 +49,7 @@ public:
 
     /// The limits count as inside. False without a target.
     [[nodiscard]] bool IsTargetInDistance(float most) const { return IsTargetBetween({0, most}); }
+    [[nodiscard]] bool IsTargetInDistance(float least, float most) const { return IsTargetBetween({least, most}); }
     [[nodiscard]] bool IsTargetBetween(const Vec2& leastAndMost) const;
     void LookAtTarget();
 

@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/render/Bounds.h"
 
 namespace ossmark {
 
+class Content;
 class Node;
 class Reader;
 
@@ -31,6 +33,9 @@ struct Model : std::enable_shared_from_this<Model> {
     };
 
     void Read(const Node& node, Reader& reader);
+
+    /// Parts in the colours of some palettes, of which an earlier one wins.
+    static Model Assemble(std::span<const Node> parts, std::span<const Node> palettes, const Content& content);
 
     [[nodiscard]] size_t TriangleCount(Layer layer) const {
         size_t count = 0;

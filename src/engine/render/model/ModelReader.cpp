@@ -159,6 +159,16 @@ private:
 
 }  // namespace
 
+Model Model::Assemble(std::span<const Node> parts, std::span<const Node> palettes, const Content& content) {
+    Random random;
+    Style style{Palette(content)};
+    for (const Node& colors : palettes) style.palette.Declare(colors, random);
+    Assembly assembly;
+    PartReader reader(content);
+    for (const Node& part : parts) reader.Read(part, style, random.Next(), assembly);
+    return Merge(assembly.pieces);
+}
+
 void Model::Read(const Node& node, Reader& reader) {
     Assembly assembly;
     PartReader(reader.content).Read(node, {Palette(reader.content)}, 0, assembly);

@@ -1,0 +1,10 @@
+#pragma once
+
+
+namespace ossmark {
+
+class TypeRegistry;
+
+void AddEnemyTypes(TypeRegistry& types);
+
+}  // namespace ossmark
