@@ -16,6 +16,7 @@ void EnemyBulletAttacker::Describe(Type<EnemyBulletAttacker>& type) {
         .Field("projectileSpeed", &EnemyBulletAttacker::projectileSpeed)
         .Field("shootPoint", &EnemyBulletAttacker::shootPoint)
         .Field("isPredictShot", &EnemyBulletAttacker::isPredictShot)
+        .Field("aimHeight", &EnemyBulletAttacker::aimHeight)
         .Field("projectile", &EnemyBulletAttacker::projectile)
         .Field("animRangeAttack", &EnemyBulletAttacker::animRangeAttack)
         .Operation("EndShot", &EnemyBulletAttacker::EndShot);
@@ -38,9 +39,10 @@ void EnemyBulletAttacker::Shoot() {
 
 Vec3 EnemyBulletAttacker::ShotDestination(const SceneObject& car) const {
     const auto* body = isPredictShot ? car.GetComponent<Rigidbody>() : nullptr;
-    if (!body) return car.Position();
+    const Vec3 point = car.Position() + worldUp * aimHeight;
+    if (!body) return point;
     const float flightSeconds = distance(Muzzle().Position(), car.Position()) / SpeedConverter::ConvertKmphToMps(projectileSpeed);
-    return car.Position() + body->Velocity() * flightSeconds;
+    return point + body->Velocity() * flightSeconds;
 }
 
 void EnemyBulletAttacker::Shoot(const Vec3& position) {

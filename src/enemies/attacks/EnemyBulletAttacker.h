@@ -37,6 +37,9 @@ private:
     float projectileSpeed = 1;
     Ref<SceneObject> shootPoint;
     bool isPredictShot = false;
+
+    /// Metres above the car's origin, which is on the ground.
+    float aimHeight = 0;
     AssetRef projectile;
     Ref<EnemyAnimRangeAttack> animRangeAttack;
 

@@ -26,6 +26,7 @@ Pose Blended(const Pose& from, const Pose& to, float share) {
 
 void Animator::Describe(Type<Animator>& type) {
     type.Field("controller", &Animator::controller)
+        .Field("speed", &Animator::speed)
         .Field("values", &Animator::initialValues)
         .Field("events", &Animator::events)
         .Operation("SetTrigger", &Animator::SetTrigger);
@@ -116,7 +117,7 @@ void Animator::Advance(float seconds) {
     const AnimatorController::State& current = controller->states[state];
     const AnimationClip& clip = current.clip;
     secondsInState += seconds;
-    time += seconds * (current.speedParameter ? values[*current.speedParameter] : 1);
+    time += seconds * speed * (current.speedParameter ? values[*current.speedParameter] : 1);
     while (nextCue < clip.cues.size() && clip.cues[nextCue].time <= time && IsActiveAndEnabled()) {
         boundEvents[clip.cues[nextCue++].event]->Raise();
     }

@@ -31,10 +31,19 @@ public:
     /// As a new one: its parameters at their first values, its bones at rest.
     void Rewind();
 
+    /// Plays the present state from its start.
+    void Replay() {
+        time = 0;
+        nextCue = 0;
+    }
+
     [[nodiscard]] const std::string& StateName() const;
 
     /// Seconds.
     [[nodiscard]] float ClipLength(std::string_view stateName) const;
+
+    /// A factor on the speed of every clip.
+    float speed = 1;
 
 private:
     struct Bone {

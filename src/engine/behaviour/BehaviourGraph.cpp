@@ -28,11 +28,17 @@ public:
     void Read(const Node& file) {
         Gather(file);
         if (states.empty()) file.Fail("a graph needs a state");
-        for (const Node* state : states) graph.states.push_back(ReadState(*state));
+        for (const Layers& state : states) graph.states.push_back(ReadState(state));
     }
 
 private:
-    /// A state or "any" of a derived file takes the place of its base's.
+    /// What each file says of one state, the most derived first.
+    using Layers = std::vector<const Node*>;
+
+    [[nodiscard]] size_t IndexOf(const std::string& name) const {
+        return std::ranges::find(states, name, [](const Layers& layers) { return layers[0]->Key(); }) - states.begin();
+    }
+
     void Gather(const Node& file) {
         file.AllowKeys({"base", "events", "any", "states"});
         if (const Node* base = file.Find("base")) {
@@ -43,15 +49,22 @@ private:
         if (file.Find("any")) any = file.Find("any");
         if (!file.Find("states")) return;
         for (const Node& state : file["states"].Entries()) {
-            const auto known = std::ranges::find(states, state.Key(), &Node::Key);
-            (known == states.end() ? states.emplace_back() : *known) = &state;
+            const size_t index = IndexOf(state.Key());
+            Layers& layers = index == states.size() ? states.emplace_back() : states[index];
+            layers.insert(layers.begin(), &state);
         }
     }
 
-    Graph::State ReadState(const Node& node) {
-        Graph::State state{node.Key(), ReadActions(node.Find("enter")), ReadActions(node.Find("exit")), {}};
-        for (const Node& entry : node.Entries()) {
-            if (entry.Key() != "enter" && entry.Key() != "exit") ReadRules(entry, state.rules);
+    Graph::State ReadState(const Layers& layers) {
+        Graph::State state{layers[0]->Key(), {}, {}, {}};
+        for (const Node* layer : layers) {
+            for (const Node& entry : layer->Entries()) {
+                if (entry.Key() == "enter" || entry.Key() == "exit") {
+                    std::ranges::copy(ReadActions(&entry), std::back_inserter(entry.Key() == "enter" ? state.enter : state.exit));
+                } else {
+                    ReadRules(entry, state.rules);
+                }
+            }
         }
         if (any) {
             for (const Node& entry : any->Entries()) ReadRules(entry, state.rules);
@@ -67,7 +80,7 @@ private:
             Graph::Rule& rule = rules.emplace_back(Graph::Rule{event, {}, ReadActions(node.Find("do")), {}});
             for (const Node& condition : OneOrMany(node.Find("if"))) rule.conditions.push_back(ReadCondition(condition));
             if (const Node* to = node.Find("to")) {
-                rule.to = std::ranges::find(states, to->Text(), &Node::Key) - states.begin();
+                rule.to = IndexOf(to->Text());
                 if (rule.to == states.size()) to->Fail(fmt::format("unknown state \"{}\"", to->Text()));
             }
         }
@@ -127,7 +140,7 @@ private:
     Graph& graph;
     Reader& reader;
     std::deque<Node> bases;
-    std::vector<const Node*> states;
+    std::vector<Layers> states;
     const Node* any = nullptr;
 };
 
