@@ -25,10 +25,14 @@
 namespace ossmark {
 
 void AddEnemyTypes(TypeRegistry& types) {
-    types.Add<DeathActionSelector, Destroyable, DieEffect, DyingUnder, EnemyContainer, EnemyController, EnemyData, HidenOutRangeObject>();
-    types.Add<BumpableEnemy, EnemyAnimationController, EnemyMove, PushBackable, RagdollHelper, SlowDownTimer, StateMachineHelper, StateMachineUpdater>();
-    types.Add<DamageCollider, EnemyAnimAttackCollider, EnemyAnimRangeAttack, EnemyAttacker, EnemyBulletAttacker, EnemyBulletAttackerMultishot, EnemyBulletAttackerQueue, EnemyMeleeAttacker, ProjectileEnemyBullet>();
-    types.Add<EnemyAnimSkillMove, EnemySkillBlink, EnemySkillJump, EnemySkillJumpWithSuper, EnemySkillRush, EnemySkillSelfHeal>();
+    types.Add<DeathActionSelector, Destroyable, DieEffect, DyingUnder, EnemyContainer, EnemyController, EnemyData,
+              HidenOutRangeObject>();
+    types.Add<BumpableEnemy, EnemyAnimationController, EnemyMove, PushBackable, RagdollHelper, SlowDownTimer,
+              StateMachineHelper, StateMachineUpdater>();
+    types.Add<DamageCollider, EnemyAnimAttackCollider, EnemyAnimRangeAttack, EnemyAttacker, EnemyBulletAttacker,
+              EnemyBulletAttackerMultishot, EnemyBulletAttackerQueue, EnemyMeleeAttacker, ProjectileEnemyBullet>();
+    types.Add<EnemyAnimSkillMove, EnemySkillBlink, EnemySkillJump, EnemySkillJumpWithSuper, EnemySkillRush,
+              EnemySkillSelfHeal>();
 }
 
 }  // namespace ossmark

@@ -30,7 +30,8 @@ void EnemyAnimAttackCollider::OnEnable() {
 }
 
 void EnemyAnimAttackCollider::OnPhysicsStep(float) {
-    if (!isAttackStarted || !canStopOnPrepare || damageCollider->CanDealDamage() || damageCollider->IsTargetInRange()) return;
+    if (!isAttackStarted || !canStopOnPrepare || damageCollider->CanDealDamage() || damageCollider->IsTargetInRange())
+        return;
     DeactivateCollider();
     OnAttackEnd();
 }
@@ -39,7 +40,9 @@ void EnemyAnimAttackCollider::ActivateCollider() {
     if (isAttackStarted) damageCollider->ChangeActivity(true);
 }
 
-void EnemyAnimAttackCollider::DeactivateCollider() { damageCollider->ChangeActivity(false); }
+void EnemyAnimAttackCollider::DeactivateCollider() {
+    damageCollider->ChangeActivity(false);
+}
 
 void EnemyAnimAttackCollider::OnAttackEnd() {
     if (statemachineHelper) statemachineHelper->TriggerCustomEvent("AttackEnded");
@@ -47,7 +50,9 @@ void EnemyAnimAttackCollider::OnAttackEnd() {
     isAttackStarted = false;
 }
 
-void EnemyAnimAttackCollider::Stand() { moveComponent->Stand(); }
+void EnemyAnimAttackCollider::Stand() {
+    moveComponent->Stand();
+}
 
 void EnemyAnimAttackCollider::DropSwing() {
     if (std::exchange(isAttackStarted, false) && damageCollider) DeactivateCollider();

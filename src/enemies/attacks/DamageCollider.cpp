@@ -15,7 +15,9 @@ void DamageCollider::Describe(Type<DamageCollider>& type) {
         .Field("OnDamageImpact", &DamageCollider::OnDamageImpact);
 }
 
-bool DamageCollider::IsTargetInRange() const { return overlapDistanceChecker->IsOverlaping(mask); }
+bool DamageCollider::IsTargetInRange() const {
+    return overlapDistanceChecker->IsOverlaping(mask);
+}
 
 void DamageCollider::ChangeActivity(bool active) {
     GetObject().SetActive(active);
@@ -26,7 +28,9 @@ DamageDealer* DamageCollider::Dealer() const {
     return damageDealer ? damageDealer.Get() : GetObject().GetComponent<DamageDealer>();
 }
 
-float DamageCollider::Damage() const { return Dealer() ? Dealer()->Damage() : 0; }
+float DamageCollider::Damage() const {
+    return Dealer() ? Dealer()->Damage() : 0;
+}
 
 void DamageCollider::SetDamage(float damage) {
     if (DamageDealer* dealer = Dealer()) dealer->baseDamage = dealer->modifiedDamage = damage;

@@ -18,9 +18,13 @@ void EnemyAttacker::Describe(Type<EnemyAttacker>& type) {
         .Operation("OnEndAttack", &EnemyAttacker::OnEndAttack);
 }
 
-void EnemyAttacker::OnCreate() { enemyController = GetObject().GetComponent<EnemyController>(); }
+void EnemyAttacker::OnCreate() {
+    enemyController = GetObject().GetComponent<EnemyController>();
+}
 
-bool EnemyAttacker::IsTargetInRange() const { return enemyController && enemyController->IsTargetInDistance(range); }
+bool EnemyAttacker::IsTargetInRange() const {
+    return enemyController && enemyController->IsTargetInDistance(range);
+}
 
 void EnemyAttacker::AttackTarget() {
     if (AttackAction()) attackCoolDown.StartCoolDown(*this);
@@ -40,6 +44,8 @@ void EnemyMeleeAttacker::SetDamage(float value) {
     damageZone->SetDamage(value);
 }
 
-bool EnemyMeleeAttacker::IsTargetInRange() const { return damageZone->IsTargetInRange(); }
+bool EnemyMeleeAttacker::IsTargetInRange() const {
+    return damageZone->IsTargetInRange();
+}
 
 }  // namespace ossmark

@@ -41,7 +41,8 @@ Vec3 EnemyBulletAttacker::ShotDestination(const SceneObject& car) const {
     const auto* body = isPredictShot ? car.GetComponent<Rigidbody>() : nullptr;
     const Vec3 point = car.Position() + worldUp * aimHeight;
     if (!body) return point;
-    const float flightSeconds = distance(Muzzle().Position(), car.Position()) / SpeedConverter::ConvertKmphToMps(projectileSpeed);
+    const float flightSeconds =
+        distance(Muzzle().Position(), car.Position()) / SpeedConverter::ConvertKmphToMps(projectileSpeed);
     return point + body->Velocity() * flightSeconds;
 }
 
@@ -54,10 +55,13 @@ void EnemyBulletAttacker::Shoot(const Vec3& position) {
 }
 
 void EnemyBulletAttacker::Fire(const Vec3& position, const Quat& rotation) {
-    projectileEnemyFactory->Shoot(projectile, Damge(), SpeedConverter::ConvertKmphToMps(projectileSpeed), position, rotation);
+    projectileEnemyFactory->Shoot(projectile, Damge(), SpeedConverter::ConvertKmphToMps(projectileSpeed), position,
+                                  rotation);
 }
 
-void EnemyBulletAttacker::EndShot() { GetObject().Require<EnemyAnimationController>().OnEndAttack(); }
+void EnemyBulletAttacker::EndShot() {
+    GetObject().Require<EnemyAnimationController>().OnEndAttack();
+}
 
 void EnemyBulletAttacker::OnEndAttack() {
     if (animRangeAttack) animRangeAttack->StopEffects();

@@ -14,9 +14,13 @@ void ProjectileEnemyBase::Describe(Type<ProjectileEnemyBase>& type) {
         .Field("overlapChecker", &ProjectileEnemyBase::overlapChecker);
 }
 
-void ProjectileEnemyBase::OnCreate() { damageDealer = GetObject().GetComponent<DamageDealer>(); }
+void ProjectileEnemyBase::OnCreate() {
+    damageDealer = GetObject().GetComponent<DamageDealer>();
+}
 
-float ProjectileEnemyBase::Damage() const { return damageDealer ? damageDealer->Damage() : 0; }
+float ProjectileEnemyBase::Damage() const {
+    return damageDealer ? damageDealer->Damage() : 0;
+}
 
 void ProjectileEnemyBase::SetDamage(float damage) {
     if (damageDealer) damageDealer->baseDamage = damageDealer->modifiedDamage = damage;

@@ -7,11 +7,13 @@
 
 namespace ossmark {
 
-ProjectileEnemyBase* ProjectileEnemyFactory::Shoot(const AssetRef& projectile, float damage, float speed, const SceneObject& muzzle) {
+ProjectileEnemyBase* ProjectileEnemyFactory::Shoot(const AssetRef& projectile, float damage, float speed,
+                                                   const SceneObject& muzzle) {
     return Shoot(projectile, damage, speed, muzzle.Position(), muzzle.Rotation());
 }
 
-ProjectileEnemyBase* ProjectileEnemyFactory::Shoot(const AssetRef& projectile, float damage, float speed, const Vec3& position, const Quat& rotation) {
+ProjectileEnemyBase* ProjectileEnemyFactory::Shoot(const AssetRef& projectile, float damage, float speed,
+                                                   const Vec3& position, const Quat& rotation) {
     SceneObject* object = PoolWithRoom(projectile).Spawn(position, rotation);
     if (!object) return nullptr;
     auto& shot = object->Require<ProjectileEnemyBase>();
@@ -21,7 +23,8 @@ ProjectileEnemyBase* ProjectileEnemyFactory::Shoot(const AssetRef& projectile, f
 }
 
 void ProjectileEnemyFactory::Despawn(const AssetRef& projectile, SceneObject& object, float delay) {
-    if (const auto found = projectiles.find(projectile); found != projectiles.end()) found->second->Despawn(object, delay);
+    if (const auto found = projectiles.find(projectile); found != projectiles.end())
+        found->second->Despawn(object, delay);
 }
 
 ObjectPool& ProjectileEnemyFactory::PoolWithRoom(const AssetRef& projectile) {

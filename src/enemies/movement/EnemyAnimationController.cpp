@@ -10,7 +10,8 @@
 namespace ossmark {
 
 void EnemyAnimationController::Describe(Type<EnemyAnimationController>& type) {
-    type.Field("animator", &EnemyAnimationController::animator).Operation("OnAttack", &EnemyAnimationController::OnAttack);
+    type.Field("animator", &EnemyAnimationController::animator)
+        .Operation("OnAttack", &EnemyAnimationController::OnAttack);
 }
 
 void EnemyAnimationController::OnCreate() {
@@ -18,7 +19,8 @@ void EnemyAnimationController::OnCreate() {
     Listen(enemy.Require<DamageReceiver>().OnDie, &EnemyAnimationController::OnDie);
     Listen(enemy.Require<Health>().OnHPChanged, &EnemyAnimationController::OnHPChanged);
     Listen(enemy.Require<StateMachineHelper>().OnControlStateChanged, &EnemyAnimationController::OnControlStateChanged);
-    if (auto* move = enemy.GetComponent<EnemyMove>()) Listen(move->OnMovingChanged, &EnemyAnimationController::OnMovingChanged);
+    if (auto* move = enemy.GetComponent<EnemyMove>())
+        Listen(move->OnMovingChanged, &EnemyAnimationController::OnMovingChanged);
 }
 
 void EnemyAnimationController::OnSpawn() {

@@ -18,7 +18,9 @@ void EnemyMove::Describe(Type<EnemyMove>& type) {
         .Operation("Stand", &EnemyMove::Stand);
 }
 
-void EnemyMove::OnCreate() { agent = GetObject().GetComponent<NavMeshAgent>(); }
+void EnemyMove::OnCreate() {
+    agent = GetObject().GetComponent<NavMeshAgent>();
+}
 
 void EnemyMove::OnEnable() {
     ListenWhileEnabled(CarProvider::OnChanged, &EnemyMove::UpdateCurrentCar);
@@ -45,7 +47,9 @@ void EnemyMove::MoveFromTarget() {
     if (targetCar) MoveTo(2.0f * GetObject().Position() - targetCar->Position());
 }
 
-void EnemyMove::ReturnToStartPosition() { MoveTo(GetObject().Require<EnemyController>().StartPosition()); }
+void EnemyMove::ReturnToStartPosition() {
+    MoveTo(GetObject().Require<EnemyController>().StartPosition());
+}
 
 void EnemyMove::MoveTo(const Vec3& destination) {
     if (!HasActiveAgent()) return;
@@ -66,7 +70,9 @@ void EnemyMove::Disable() {
     if (agent) agent->SetEnabled(false);
 }
 
-bool EnemyMove::HasActiveAgent() const { return agent && agent->IsActiveAndEnabled(); }
+bool EnemyMove::HasActiveAgent() const {
+    return agent && agent->IsActiveAndEnabled();
+}
 
 void EnemyMove::SetIsMoving(bool moving) {
     if (std::exchange(isMoving, moving) != moving) OnMovingChanged.Raise(moving);

@@ -42,7 +42,8 @@ void RagdollHelper::CopyBones(const Bones& from, const Bones& to) const {
         return;
     }
     for (size_t i = 0; i < std::min(from.size(), to.size()); ++i) {
-        if (from[i]->name != to[i]->name) LogInfo("Different names for index {0}: {1} vs {2}", i, from[i]->name, to[i]->name);
+        if (from[i]->name != to[i]->name)
+            LogInfo("Different names for index {0}: {1} vs {2}", i, from[i]->name, to[i]->name);
     }
     LogError("Incorrect amount of transforms for {}", GetObject().name);
 }

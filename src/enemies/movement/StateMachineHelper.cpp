@@ -5,9 +5,13 @@
 
 namespace ossmark {
 
-void StateMachineHelper::OnCreate() { stateMachine = &GetObject().Require<StateMachine>(); }
+void StateMachineHelper::OnCreate() {
+    stateMachine = &GetObject().Require<StateMachine>();
+}
 
-void StateMachineHelper::TriggerCustomEvent(std::string_view event) { stateMachine->Send(event); }
+void StateMachineHelper::TriggerCustomEvent(std::string_view event) {
+    stateMachine->Send(event);
+}
 
 void StateMachineHelper::ControlLosed() {
     if (controlLosedAmount++ != 0) return;
@@ -25,7 +29,9 @@ void StateMachineUpdater::Construct(EnemyContainer& container) {
     updateFrame = static_cast<int>(container.NextStateID() % updateRange);
 }
 
-void StateMachineUpdater::OnCreate() { stateMachine = &GetObject().Require<StateMachine>(); }
+void StateMachineUpdater::OnCreate() {
+    stateMachine = &GetObject().Require<StateMachine>();
+}
 
 void StateMachineUpdater::OnFrame(float) {
     if (static_cast<int>(GetTime().frame % updateRange) == updateFrame) stateMachine->Send("UpdateCustom");

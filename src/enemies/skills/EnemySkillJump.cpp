@@ -47,12 +47,15 @@ void EnemySkillJump::OnDestroy() {
     if (aim) aim->GetObject().Destroy();
 }
 
-bool EnemySkillJump::IsInRange() const { return EnemySkillMove::IsInRange() && CheckTrajectory(CalculateJumpEndPos()); }
+bool EnemySkillJump::IsInRange() const {
+    return EnemySkillMove::IsInRange() && CheckTrajectory(CalculateJumpEndPos());
+}
 
 Vec3 EnemySkillJump::CalculateJumpEndPos() const {
     const Vec3 own = GetObject().Position(), car = controller->Target()->Position();
     const Vec3 towards = Normalized(car - own);
-    const Vec3 end = distance(own, car) > jumpDistance ? own + towards * jumpDistance : car - towards * std::max(jumpOffset, 0.0f);
+    const Vec3 end =
+        distance(own, car) > jumpDistance ? own + towards * jumpDistance : car - towards * std::max(jumpOffset, 0.0f);
     return GetWorld().Get<Navigation>().SamplePosition(end, landingSearchMetres).value_or(end);
 }
 
@@ -60,7 +63,8 @@ bool EnemySkillJump::CheckTrajectory(const Vec3& end) const {
     const Vec3 way = end - GetObject().Position();
     for (int i = 0; i < trajectoryPoints; ++i) {
         const float share = static_cast<float>(i) / trajectoryPoints;
-        if (objChecker->IsOverlaping(trajectoryMaskCheck, way * share + worldUp * curve.Evaluate(share) * length(way))) return false;
+        if (objChecker->IsOverlaping(trajectoryMaskCheck, way * share + worldUp * curve.Evaluate(share) * length(way)))
+            return false;
     }
     return true;
 }
@@ -110,7 +114,8 @@ void EnemySkillJump::Move(float seconds) {
         return OnStateChanged(SkillStates::Impact);
     }
     const Vec3 step = direction * (JumpSpeed() * seconds);
-    GetObject().SetPosition(Flat(GetObject().Position()) + step + worldUp * (startPos.y + curve.Evaluate(done / whole) * whole));
+    GetObject().SetPosition(Flat(GetObject().Position()) + step +
+                            worldUp * (startPos.y + curve.Evaluate(done / whole) * whole));
 }
 
 void EnemySkillJumpWithSuper::Describe(Type<EnemySkillJumpWithSuper>& type) {
@@ -136,7 +141,9 @@ void EnemySkillJumpWithSuper::Reset() {
     EnemySkillJump::Reset();
 }
 
-float EnemySkillJumpWithSuper::Damage() const { return EnemySkillJump::Damage() * (IsSuper() ? superDamageMultiplier : 1); }
+float EnemySkillJumpWithSuper::Damage() const {
+    return EnemySkillJump::Damage() * (IsSuper() ? superDamageMultiplier : 1);
+}
 
 void EnemySkillJumpWithSuper::OnStateChanged(SkillStates state) {
     if (state == SkillStates::End) SetUpNextJump(baseJumpCounter - 1);

@@ -35,7 +35,9 @@ void EnemySkillMove::SetupLevel(int enemyLevel) {
     damageObject->SetDamage(Damage());
 }
 
-bool EnemySkillMove::IsInRange() const { return controller->IsTargetBetween(skillCastRange); }
+bool EnemySkillMove::IsInRange() const {
+    return controller->IsTargetBetween(skillCastRange);
+}
 
 void EnemySkillMove::CastSkill() {
     if (!CanUseSkill()) return;
@@ -67,14 +69,17 @@ void EnemySkillMove::Reset() {
 }
 
 void EnemySkillMove::EnableAgent(bool enabled) {
-    if (auto* agent = GetObject().GetComponent<NavMeshAgent>()) agent->SetEnabled(enabled && controller->Receiver().IsAlive());
+    if (auto* agent = GetObject().GetComponent<NavMeshAgent>())
+        agent->SetEnabled(enabled && controller->Receiver().IsAlive());
 }
 
 void EnemySkillMove::EnableKnockBack(bool enabled) {
     if (auto* pushBackable = GetObject().GetComponent<PushBackable>()) pushBackable->SetEnabled(enabled);
 }
 
-void EnemySkillMove::EnableCulling(bool enabled) { GetObject().Require<HidenOutRangeObject>().SetEnabled(enabled); }
+void EnemySkillMove::EnableCulling(bool enabled) {
+    GetObject().Require<HidenOutRangeObject>().SetEnabled(enabled);
+}
 
 void EnemySkillMove::SendSkillEnd() {
     if (auto* helper = GetObject().GetComponent<StateMachineHelper>()) helper->TriggerCustomEvent("SkillEnd");

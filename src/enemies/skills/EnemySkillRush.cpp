@@ -53,7 +53,8 @@ void EnemySkillRush::Aim() {
 
 void EnemySkillRush::UpdateAimLine() {
     const float left = std::max(rushDistance - movedDistance, 0.0f);
-    const auto hit = GetWorld().Get<Physics>().Raycast(GetObject().Position() + worldUp * aimHeight, direction, left, damageObject->Mask());
+    const auto hit = GetWorld().Get<Physics>().Raycast(GetObject().Position() + worldUp * aimHeight, direction, left,
+                                                       damageObject->Mask());
     aimHelper->SetRange(hit ? hit->distance : left);
 }
 
@@ -64,7 +65,9 @@ void EnemySkillRush::HideMarks() {
 
 void EnemySkillRush::OnStateChanged(SkillStates state) {
     using enum SkillStates;
-    if (state == currentState || (state == Active && currentState != Prepare) || (state == Impact && currentState != Active)) return;
+    if (state == currentState || (state == Active && currentState != Prepare) ||
+        (state == Impact && currentState != Active))
+        return;
     switch (state) {
         case Waiting: EnableCulling(true); break;
         case Prepare: Show(fxCharge); break;

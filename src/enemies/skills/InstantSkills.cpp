@@ -13,7 +13,9 @@ void EnemySkillBlink::Describe(Type<EnemySkillBlink>& type) {
         .Operation("BlinkToTarget", &EnemySkillBlink::BlinkToTarget);
 }
 
-bool EnemySkillBlink::IsInRange() const { return GetObject().Require<EnemyController>().IsTargetInDistance(skillRange); }
+bool EnemySkillBlink::IsInRange() const {
+    return GetObject().Require<EnemyController>().IsTargetInDistance(skillRange);
+}
 
 void EnemySkillBlink::BlinkToTarget(const Vec3& offset) {
     if (!CanUseSkill()) return;

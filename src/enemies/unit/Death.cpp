@@ -50,7 +50,9 @@ void DeathActionSelector::OnFirstFrame() {
     Listen(overkillEffect->OnEffectEnd, &DeathActionSelector::OnDieEffectEnded);
 }
 
-void DeathActionSelector::OnSpawn() { overkillEffect->Restore(); }
+void DeathActionSelector::OnSpawn() {
+    overkillEffect->Restore();
+}
 
 void DeathActionSelector::OnDie(float overkill) {
     auto& ragdoll = GetObject().Require<RagdollHelper>();
@@ -62,7 +64,9 @@ void DeathActionSelector::OnDie(float overkill) {
     }
 }
 
-void DeathActionSelector::OnDieEffectEnded() { GetObject().Require<Destroyable>().Despawn(); }
+void DeathActionSelector::OnDieEffectEnded() {
+    GetObject().Require<Destroyable>().Despawn();
+}
 
 void DyingUnder::Describe(Type<DyingUnder>& type) {
     type.Field("minimalY", &DyingUnder::minimalY).Field("secondsPerCheck", &DyingUnder::secondsPerCheck);
@@ -71,7 +75,8 @@ void DyingUnder::Describe(Type<DyingUnder>& type) {
 Routine DyingUnder::Watch() {
     // The new life's hit points are set after the object is enabled.
     co_await NextFrame{};
-    while (GetObject().Position().y > static_cast<float>(minimalY)) co_await Seconds{static_cast<float>(secondsPerCheck)};
+    while (GetObject().Position().y > static_cast<float>(minimalY))
+        co_await Seconds{static_cast<float>(secondsPerCheck)};
     auto& receiver = GetObject().Require<DamageReceiver>();
     receiver.Damage(receiver.GetHpShieldAmount(), DamageType::BUMP);
 }

@@ -9,7 +9,9 @@ void Destroyable::Describe(Type<Destroyable>& type) {
     type.Field("destroyTime", &Destroyable::destroyTime);
 }
 
-void Destroyable::StartDestroyTimer() { StartRoutine(DespawnLater()); }
+void Destroyable::StartDestroyTimer() {
+    StartRoutine(DespawnLater());
+}
 
 Routine Destroyable::DespawnLater() {
     co_await Seconds{destroyTime};

@@ -22,7 +22,8 @@ std::vector<Collider*> EnemyContainer::GetEnemiesInRange(const Vec3& position, f
 
 SceneObject* EnemyContainer::GetClosest(const Vec3& position, float radius) const {
     physics->OverlapSphere(position, radius, enemyMask, nearby);
-    const auto closest = std::ranges::min_element(nearby, {}, [&](const Collider* collider) { return Distance(position, *collider); });
+    const auto closest =
+        std::ranges::min_element(nearby, {}, [&](const Collider* collider) { return Distance(position, *collider); });
     return closest == nearby.end() ? nullptr : &(*closest)->GetObject();
 }
 

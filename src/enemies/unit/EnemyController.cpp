@@ -10,13 +10,16 @@
 
 namespace ossmark {
 
-SceneObject* PlayerTargetSearcher::GetTarget() const { return carProvider.GetCurrentCar(); }
+SceneObject* PlayerTargetSearcher::GetTarget() const {
+    return carProvider.GetCurrentCar();
+}
 
 void EnemyController::Describe(Type<EnemyController>& type) {
     type.Field("spotDistance", &EnemyController::spotDistance)
         .Field("runDistance", &EnemyController::runDistance)
         .Field("targetHolder", &EnemyController::targetHolder)
-        .Operation("IsTargetInDistance", static_cast<bool (EnemyController::*)(float) const>(&EnemyController::IsTargetInDistance))
+        .Operation("IsTargetInDistance",
+                   static_cast<bool (EnemyController::*)(float) const>(&EnemyController::IsTargetInDistance))
         .Operation("IsTargetBetween", &EnemyController::IsTargetBetween)
         .Operation("IsOutOfRunDistance", &EnemyController::IsOutOfRunDistance)
         .Operation("GetDistanceToStartPosition", &EnemyController::GetDistanceToStartPosition)

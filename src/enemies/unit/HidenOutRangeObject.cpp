@@ -35,6 +35,8 @@ void HidenOutRangeObject::SetActivityForControlled(bool active) {
     for (const Ref<Component>& component : components) component->SetEnabled(active);
 }
 
-void HidenOutRangeObject::UpdateCurrentCar(SceneObject& car) { playerCar = &car; }
+void HidenOutRangeObject::UpdateCurrentCar(SceneObject& car) {
+    playerCar = &car;
+}
 
 }  // namespace ossmark

@@ -60,7 +60,8 @@ private:
         for (const Node* layer : layers) {
             for (const Node& entry : layer->Entries()) {
                 if (entry.Key() == "enter" || entry.Key() == "exit") {
-                    std::ranges::copy(ReadActions(&entry), std::back_inserter(entry.Key() == "enter" ? state.enter : state.exit));
+                    std::ranges::copy(ReadActions(&entry),
+                                      std::back_inserter(entry.Key() == "enter" ? state.enter : state.exit));
                 } else {
                     ReadRules(entry, state.rules);
                 }
@@ -78,7 +79,8 @@ private:
         for (const Node& node : OneOrMany(&entry)) {
             node.AllowKeys({"if", "do", "to"});
             Graph::Rule& rule = rules.emplace_back(Graph::Rule{event, {}, ReadActions(node.Find("do")), {}});
-            for (const Node& condition : OneOrMany(node.Find("if"))) rule.conditions.push_back(ReadCondition(condition));
+            for (const Node& condition : OneOrMany(node.Find("if")))
+                rule.conditions.push_back(ReadCondition(condition));
             if (const Node* to = node.Find("to")) {
                 rule.to = IndexOf(to->Text());
                 if (rule.to == states.size()) to->Fail(fmt::format("unknown state \"{}\"", to->Text()));

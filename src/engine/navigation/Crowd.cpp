@@ -1,7 +1,8 @@
 #include "engine/navigation/Crowd.h"
 
-#include <array>
 #include <glm/gtc/type_ptr.hpp>
+
+#include <array>
 #include <new>
 
 namespace ossmark {

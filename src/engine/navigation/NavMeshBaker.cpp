@@ -87,7 +87,7 @@ private:
 
     void CloseInside(const StaticHull& hull, float top, int x, int z) {
         const rcCompactCell& cell = open.cells[x + z * open.width];
-        for (unsigned i = cell.index; i < cell.index + cell.count; ++i) {
+        for (int i = cell.index; i < cell.index + cell.count; ++i) {
             const Vec3 knee =
                 least + Vec3((x + 0.5f) * open.cs, (open.spans[i].y + climb) * cellHeight, (z + 0.5f) * open.cs);
             if (knee.y < top && Contains(hull, knee)) open.areas[i] = RC_NULL_AREA;

@@ -7,7 +7,7 @@
 namespace ossmark {
 
 void AddNavigationTypes(TypeRegistry& types) {
-types.Add<NavMeshAgent, NavMeshSurface>();
+    types.Add<NavMeshAgent, NavMeshSurface>();
 }
 
 }  // namespace ossmark

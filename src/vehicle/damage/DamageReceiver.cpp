@@ -16,7 +16,7 @@ constexpr int burnTicks = 5;
 }  // namespace
 
 void DamageReceiver::Describe(Type<DamageReceiver>& type) {
-    type.Field("OnDie", &DamageReceiver::OnDie);
+    type.Field("OnDie", &DamageReceiver::OnDie).Operation("TimeFromLastDamage", &DamageReceiver::TimeFromLastDamage);
 }
 
 void DamageReceiver::OnCreate() {
