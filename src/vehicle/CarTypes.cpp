@@ -13,6 +13,7 @@
 #include "vehicle/effects/PooledObjectList.h"
 #include "vehicle/effects/ResetOnEnable.h"
 #include "vehicle/effects/VFXManager.h"
+#include "vehicle/garage/CarUpgradeFX.h"
 #include "vehicle/garage/GarageCar.h"
 #include "vehicle/ramming/BumpableObject.h"
 #include "vehicle/ramming/CarAutoRespawner.h"
@@ -27,7 +28,7 @@ void AddCarTypes(TypeRegistry& types) {
     types.Add<Car, CarEngine, CarForceRotator, DirectionalController, Wheel>();
     types.Add<BumpableObject, CarAutoRespawner, CarBumpController, CarJumpController, CarSpawner, Destructible,
               Respawner>();
-    types.Add<CameraController, GarageCar, GarageCarNode>();
+    types.Add<CameraController, CarUpgradeFX, GarageCar, GarageCarNode>();
     types.Add<AutoDestroyable, CarLandingVfx, CarVFXCrash, HitBlink, HitPlayVFX, PooledObjectList, ResetOnEnable,
               VFXManager, VFXPlayer>();
 }

@@ -2,6 +2,8 @@
 #include "foundation/profile/Garage.h"
 #include "foundation/profile/Inventory.h"
 #include "vehicle/driving/Car.h"
+#include "engine/effects/ParticleSystem.h"
+#include "vehicle/garage/CarUpgradeFX.h"
 #include "vehicle/registry/CarProvider.h"
 
 namespace ossmark {
@@ -33,6 +35,24 @@ TEST_F(GarageStandTest, ShowsTheSelectedCarAloneAndUnlocksItInPlace) {
     cars.UnlockCar(selected);
     EXPECT_FALSE(model.Find("Locked")->IsActive());
     EXPECT_TRUE(model.Find("Unlocked")->IsActive());
+}
+
+TEST_F(GarageStandTest, AnUpgradePlaysTheLargeEffectAndASecondOneTheSmall) {
+    const auto& effect = stand->Require<CarUpgradeFX>();
+    cars.UpgradeCar(CARS_CARS::ID::CAR_MEDIUM_1);
+    game.Run(2);
+    EXPECT_FALSE(effect.IsLargePlaying());
+
+    for (int round = 0; round < 2; ++round) {
+        cars.UpgradeCar(selected);
+        game.Run(0.3f);
+        EXPECT_TRUE(stand->Find("Fountain")->Require<ParticleSystem>().IsAlive());
+        EXPECT_FALSE(effect.smallFX->IsAlive());
+        cars.UpgradeCar(selected);
+        EXPECT_TRUE(effect.smallFX->IsAlive());
+        game.Run(2);
+        EXPECT_FALSE(effect.IsLargePlaying());
+    }
 }
 
 }  // namespace
