@@ -1,8 +1,8 @@
 #include "app/GameTest.h"
+#include "engine/effects/ParticleSystem.h"
 #include "foundation/profile/Garage.h"
 #include "foundation/profile/Inventory.h"
 #include "vehicle/driving/Car.h"
-#include "engine/effects/ParticleSystem.h"
 #include "vehicle/garage/CarUpgradeFX.h"
 #include "vehicle/registry/CarProvider.h"
 
