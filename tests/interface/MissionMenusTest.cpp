@@ -1,0 +1,61 @@
+#include "engine/audio/EngineSound.h"
+#include "engine/ui/Text.h"
+#include "foundation/profile/Career.h"
+#include "foundation/profile/UserProfile.h"
+#include "interface/InterfaceTest.h"
+#include "interface/menus/Popups.h"
+#include "interface/menus/Screens.h"
+#include "vehicle/registry/CarProvider.h"
+
+namespace ossmark {
+namespace {
+
+class MissionMenusTest : public InterfaceTest {
+protected:
+    void SetUp() override {
+        game.Resolve<UserProfile>().data.ageGateAccepted = true;
+        game.Resolve<Career>().GetCurrentSeasonState().currentNodeId = CAREER_MISSIONS::ID::S_01_M_01;
+        factory.Open<ScreenLoading>();
+        ASSERT_TRUE(game.RunUntil([&] { return Shows("ScreenHUD/Controls"); }));
+    }
+
+    void ExpectGarage() {
+        ASSERT_TRUE(game.RunUntil([&] { return world.SceneAddress() == "Garage"; }));
+        EXPECT_EQ(world.GetTime().scale, 1);
+        EXPECT_TRUE(At("Popup").Children().empty());
+        EXPECT_TRUE(Shows("TopBar/Coins"));
+    }
+};
+
+TEST_F(MissionMenusTest, LosingFocusPausesOnceAndEscapeResumes) {
+    const auto& motor = *game.Resolve<CarProvider>().GetCurrentCar()->GetComponentInChildren<EngineSound>();
+    for (const bool focused : {false, true, false, true}) Send(FocusEvent{focused});
+    EXPECT_EQ(At("Popup").Children().size(), 1);
+    EXPECT_EQ(world.GetTime().scale, 0);
+    EXPECT_EQ(motor.masterVolume, 0);
+    EXPECT_FALSE(At<Text>("PopupPause/Window/Goals/Main/Description").GetText().empty());
+
+    game.TapKey("Escape");
+    EXPECT_FALSE(Shows("PopupPause"));
+    EXPECT_EQ(world.GetTime().scale, 1);
+    EXPECT_EQ(motor.masterVolume, EngineSound::normalVolume);
+}
+
+TEST_F(MissionMenusTest, QuittingAsksFirstAndLeavesTimeRunningInTheGarage) {
+    game.TapKey("Escape");
+    Click("Buttons/Quit");
+    Click("Stay");
+    EXPECT_EQ(world.GetTime().scale, 0);
+    Click("Buttons/Quit");
+    Click("PopupQuit/Window/Quit");
+    ExpectGarage();
+}
+
+TEST_F(MissionMenusTest, ThePausePopupCanLeaveForTheGarageItself) {
+    Click("ScreenHUD/Pause");
+    At<PopupPause>("PopupPause").ReturnToGarage();
+    ExpectGarage();
+}
+
+}  // namespace
+}  // namespace ossmark
