@@ -51,6 +51,16 @@ TEST_F(MissionMenusTest, QuittingAsksFirstAndLeavesTimeRunningInTheGarage) {
     ExpectGarage();
 }
 
+TEST_F(MissionMenusTest, RestartingBringsANewCarAndANewCountdown) {
+    const Ref<SceneObject> firstCar = game.Resolve<CarProvider>().GetCurrentCar();
+    game.TapKey("Escape");
+    Click("Buttons/Restart");
+    game.Run(1);
+    EXPECT_FALSE(firstCar);
+    EXPECT_TRUE(Shows("CarBars/CarBars"));
+    EXPECT_EQ(At<Text>("Countdown/Number").GetText(), "3");
+}
+
 TEST_F(MissionMenusTest, ThePausePopupCanLeaveForTheGarageItself) {
     Click("ScreenHUD/Pause");
     At<PopupPause>("PopupPause").ReturnToGarage();

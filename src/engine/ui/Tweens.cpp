@@ -61,10 +61,6 @@ void Flash::Play() {
     endsAt = GetTime().realNow + time;
 }
 
-bool Flash::IsPlaying() const {
-    return GetTime().realNow < endsAt;
-}
-
 void Flash::Restyle(Look& look) const {
     const float left = Clamp01(static_cast<float>(endsAt - GetTime().realNow) / time);
     look.tint.a *= left;

@@ -44,7 +44,6 @@ public:
     static void Describe(Type<Flash>& type);
     void Restyle(Look& look) const override;
     void Play();
-    [[nodiscard]] bool IsPlaying() const;
 
     float time = 0.4f;
 

@@ -11,13 +11,14 @@ void BloodScreen::Describe(Type<BloodScreen>& type) {
 }
 
 void BloodScreen::UpdateCurrentCar(const SceneObject& car) {
-    Health& health = car.Require<Health>();
-    prevHealth = health.GetMaxHP();
-    ShowWarning(health.GetProgress() < hpToWarn);
-    healthChanged = health.OnHPChanged.Subscribe([this, &health](float points) {
-        const float fraction = points / health.GetMaxHP();
+    Health* health = car.GetComponent<Health>();
+    if (!health) return;  // The garage's cars have none.
+    prevFraction = 1;
+    ShowWarning(health->GetProgress() < hpToWarn);
+    healthChanged = health->OnHPChanged.Subscribe([this, health](float) {
+        const float fraction = health->GetProgress();
         ShowWarning(fraction < hpToWarn);
-        if (points < std::exchange(prevHealth, points)) PlayHit(fraction <= hpToGlitch);
+        if (fraction < std::exchange(prevFraction, fraction)) PlayHit(fraction <= hpToGlitch);
     });
 }
 

@@ -23,7 +23,7 @@ private:
     void UpdateCurrentCar(const SceneObject& car) final;
 
     Subscription healthChanged;
-    float prevHealth = 0;
+    float prevFraction = 1;
 };
 
 /// Over the whole screen.
