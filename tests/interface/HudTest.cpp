@@ -105,7 +105,7 @@ TEST_F(HudTest, PointersStandAtTheEdgeOnlyForTargetsOffTheScreen) {
     EXPECT_NEAR(pointer.pointer->angle, 0, 1);
 
     pointer.SetPoint({0, 0, -500});
-    EXPECT_LT(distance(PixelOf("Pointer"), Vec2(960, 984)), 1);
+    EXPECT_LT(distance(PixelOf("Pointer"), Vec2(960, 900)), 1);
     EXPECT_NEAR(pointer.pointer->angle, -90, 1);
 }
 

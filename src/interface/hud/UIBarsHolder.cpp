@@ -27,7 +27,8 @@ void UIBarsHolder::OnLateFrame(float) {
     const Camera* camera = Camera::Main(*this);
     if (!camera || !target || !target->IsActive()) return;
     const Vec2 pixel = camera->WorldToScreen(target->DrawnPose().position);
-    GetObject().Require<Rect>().position = FrameOf(*GetObject().Parent()).ToLocal(pixel) + Vec2(0, offset);
+    const Frame around = FrameOf(*GetObject().Parent());
+    GetObject().Require<Rect>().position = around.ToLocal(pixel) + Vec2(0, offset * around.box.Size().y / 1080);
 }
 
 void UnitWidget::OnCreate() {

@@ -29,7 +29,7 @@ private:
     void OnCreate() override;
     void OnLateFrame(float seconds) override;
 
-    /// Canvas units above the target.
+    /// Above the target, on a canvas 1080 high. The world looks larger on a taller one, and this grows with it.
     float offset = 0;
     Ref<SceneObject> target;
     std::vector<UIFadeDamageText*> numbers;
