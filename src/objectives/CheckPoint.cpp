@@ -13,8 +13,8 @@ void CheckPoint::Describe(Type<CheckPoint>& type) {
 }
 
 void CheckPoint::OnCreate() {
-    Listen(GetObject().Require<MeshRenderer>().visibilityChanged,
-           [this](bool visible) { becomeVisible.Raise(visible); });
+    if (auto* renderer = GetObject().GetComponentInChildren<MeshRenderer>())
+        Listen(renderer->visibilityChanged, [this](bool visible) { becomeVisible.Raise(visible); });
 }
 
 void CheckPoint::OnTriggerEnter(Collider& other) {

@@ -13,6 +13,7 @@
 #include "interface/hud/ScreenHUD.h"
 #include "interface/hud/UIControlPointPointer.h"
 #include "interface/hud/UIPerksMeter.h"
+#include "objectives/CheckPoint.h"
 #include "vehicle/boosters/BoosterSpawnCondition.h"
 #include "vehicle/boosters/BoosterSpawnPoint.h"
 #include "vehicle/registry/CarProvider.h"
@@ -129,6 +130,7 @@ bool PerkManager::IsSpawnedTooOften(BOOSTERS_BOOSTERS::ID id) const {
 
 void PerkManager::SpawnPerk(Slot& slot, BoosterSpawnPoint& point, const BoosterBase& perk) {
     BoosterBase& booster = point.Spawn(perk);
+    booster.GetObject().AddComponent<CheckPoint>();
     slot.point = &point;
     slot.collected = booster.onCollected.Subscribe([this](const BoosterBase& collected) { Collect(collected); });
     if (!slot.pointer) return;
