@@ -61,7 +61,9 @@ TEST_F(DamageTest, ABlastHitsEachReceiverOnceAndFarOnesLater) {
     SceneObject& near = AddEnemy(0, 0);
     SceneObject& far = AddEnemy(4, 0);
     const std::vector colliders{&far.Require<Collider>(), &near.Require<Collider>(), &near.Require<Collider>()};
-    game.InstantiateText("components: {DamageDealer: {}}").Require<DamageDealer>().DealDamage(colliders, DamageType::EXPLOSION);
+    game.InstantiateText("components: {DamageDealer: {}}")
+        .Require<DamageDealer>()
+        .DealDamage(colliders, DamageType::EXPLOSION);
 
     game.Run(0.15f);
     EXPECT_EQ(CountHits(near, DamageType::EXPLOSION), 1);
@@ -110,7 +112,8 @@ TEST_F(DamageTest, ABuffReplacesItsOwnTypeAndOnlyExpiryIsAnnounced) {
 }
 
 TEST_F(DamageTest, AStunThatReplacesAStunHoldsTheEnemyWithoutAGapAndThenLetsGo) {
-    const SceneObject& enemy = game.InstantiateText("components: {BuffContainer: {}, StateMachineHelper: {}}");
+    Park(CarId::CAR_MEDIUM_1);
+    const SceneObject& enemy = AddHound(0, 35);
     std::vector<bool> control;
     const Subscription listening =
         enemy.Require<StateMachineHelper>().OnControlStateChanged.Subscribe([&](bool has) { control.push_back(has); });

@@ -16,7 +16,7 @@
 
 namespace ossmark {
 
-/// A flat plain with a mission's factories, on which a shipped car meets enemies that stand still.
+/// A flat plain with a mission's factories, on which a shipped car meets enemies.
 class FiringRange : public GameTest {
 protected:
     using CarId = CARS_CARS::ID;
@@ -53,6 +53,7 @@ protected:
             center.x, center.y, center.z, size.x, size.y, size.z));
     }
 
+    /// One that stands still.
     SceneObject& AddEnemy(float x, float z, float health = 10000) {
         return game.InstantiateText(fmt::format(R"(
             layer: Enemy
@@ -68,6 +69,13 @@ protected:
               HidenOutRangeObject:
             children: [{{name: Target, position: [0, 0.8, 0]}}])",
                                                 x, z, health));
+    }
+
+    /// The shipped one, which hunts the car.
+    SceneObject& AddHound(float x, float z) {
+        if (!std::exchange(hasNavigation, true))
+            game.InstantiateText("components: {NavMeshSurface: {size: [90, 12, 90]}}");
+        return game.Instantiate("Enemies/E_DOG_01.prefab", {x, 0, z});
     }
 
     /// Moves an on-screen stick or button.
@@ -92,9 +100,11 @@ protected:
     std::vector<Hit> hits;
 
 private:
-    Subscription listening = DamageReceiver::OnDamage.Subscribe([this](DamageReceiver& receiver, float damage, DamageType type) {
-        hits.push_back({&receiver.GetObject(), damage, type});
-    });
+    bool hasNavigation = false;
+    Subscription listening =
+        DamageReceiver::OnDamage.Subscribe([this](DamageReceiver& receiver, float damage, DamageType type) {
+            hits.push_back({&receiver.GetObject(), damage, type});
+        });
 };
 
 }  // namespace ossmark

@@ -125,15 +125,17 @@ TEST_F(PickupsTest, UpgradesGiveTheLauncherMoreRocketsSooner) {
 
 TEST_F(PickupsTest, AWavePointSpawnsWithEachListedWaveAndRefusesDuplicates) {
     Park(CarId::CAR_MEDIUM_1);
-    auto& waves = game.InstantiateText("components: {SpawnManagerWaves: {waves: [{secondsDelay: 1}, {secondsDelay: 2}, "
-                                       "{secondsDelay: 2}, {secondsDelay: 2}]}}")
+    auto& waves = game.InstantiateText(
+                          "components: {SpawnManagerWaves: {waves: [{secondsDelay: 1}, {secondsDelay: 2}, "
+                          "{secondsDelay: 2}, {secondsDelay: 2}]}}")
                       .Require<SpawnManagerWaves>();
     world.SceneContainer().BindInstance(waves);
     const auto addPoint = [&](std::string_view indexes) -> SceneObject& {
-        return game.InstantiateText(fmt::format("{{base: Boosters/WavePoint.prefab, position: [0, 0, 10], components: "
-                                                "{{BoosterSpawnPoint: {{boosterTemplate: Boosters/Currency.prefab}}, "
-                                                "ConditionWave: {{waveIndexes: {}}}}}}}",
-                                                indexes));
+        return game.InstantiateText(
+            fmt::format("{{base: Boosters/WavePoint.prefab, position: [0, 0, 10], components: "
+                        "{{BoosterSpawnPoint: {{boosterTemplate: Boosters/Currency.prefab}}, "
+                        "ConditionWave: {{waveIndexes: {}}}}}}}",
+                        indexes));
     };
     const auto& point = addPoint("[3, 1]").Require<BoosterSpawnPoint>();
     for (const int wave : {1, 3}) {
@@ -153,7 +155,8 @@ protected:
     void Start(CarId id, std::string_view fields = "{}", int pointCount = 3) {
         hud = &game.Resolve<UIFactory>().Open<ScreenHUD>();
         Park(id);
-        std::string text = fmt::format("base: Boosters/Perks.prefab\ncomponents: {{PerkManager: {}}}\nchildren:\n", fields);
+        std::string text =
+            fmt::format("base: Boosters/Perks.prefab\ncomponents: {{PerkManager: {}}}\nchildren:\n", fields);
         for (int i = 1; i <= pointCount; ++i)
             text += fmt::format("  - {{name: P{0}, base: Boosters/PerkPoint.prefab, position: [0, 0, {0}0]}}\n", i);
         perks = &game.InstantiateText(text).Require<PerkManager>();
@@ -164,7 +167,9 @@ protected:
         while (count-- > 0) AddEnemy(60, 0).Require<DamageReceiver>().Damage(1e6f, DamageType::BUMP);
     }
 
-    [[nodiscard]] std::vector<BoosterBase*> Waiting() const { return perks->GetObject().GetComponentsInChildren<BoosterBase>(); }
+    [[nodiscard]] std::vector<BoosterBase*> Waiting() const {
+        return perks->GetObject().GetComponentsInChildren<BoosterBase>();
+    }
 
     [[nodiscard]] std::multiset<Id> Offer() const {
         std::multiset<Id> ids;

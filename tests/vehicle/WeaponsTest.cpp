@@ -17,7 +17,9 @@ protected:
         return world.Root().GetComponentsInChildren<Projectile>();
     }
 
-    [[nodiscard]] size_t CountComponents() const { return world.Root().GetComponentsInChildren<Component>(true).size(); }
+    [[nodiscard]] size_t CountComponents() const {
+        return world.Root().GetComponentsInChildren<Component>(true).size();
+    }
     void UseScheme(ControlScheme scheme) { game.Resolve<Preferences>().SetCurrentScheme(scheme); }
 
     void Charge() { OnCar<SpecialAttackBase>().SetCurrentPoints(OnCar<SpecialAttackBase>().fillPower); }
@@ -65,6 +67,13 @@ TEST_P(EachWeaponTest, InTheManualSchemeFiresOnlyWhereTheStickPoints) {
     Touch("Aim", {0, 0});
     game.Run(2);
     EXPECT_TRUE(InFlight().empty());
+}
+
+TEST_P(EachWeaponTest, KillsAChargingHound) {
+    Park(GetParam().car);
+    const auto& hound = AddHound(12, 18).Require<DamageReceiver>();
+    ASSERT_TRUE(game.RunUntil([&] { return hound.IsDead(); }));
+    EXPECT_EQ(hound.deathReason, GetParam().damage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cars, EachWeaponTest,
@@ -151,7 +160,8 @@ TEST_F(WeaponsTest, OrdinaryHitsChargeTheSpecialAttackWhichLaunchesOnlyWhenFull)
     Park(CarId::CAR_MEDIUM_1);
     auto& special = OnCar<SpecialAttackBase>();
     auto& enemy = AddEnemy(30, 0).Require<DamageReceiver>();
-    for (const DamageType type : {DamageType::FIRE, DamageType::BUMP, DamageType::BULLETSPECIAL, DamageType::SPECIAL_BUMP})
+    for (const DamageType type :
+         {DamageType::FIRE, DamageType::BUMP, DamageType::BULLETSPECIAL, DamageType::SPECIAL_BUMP})
         enemy.Damage(1, type);
     Launch({0, 1});
     EXPECT_EQ(special.CurrentPoints(), 2);

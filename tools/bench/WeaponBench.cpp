@@ -18,8 +18,8 @@ void ShotgunPools(benchmark::State& state, const std::string& fields) {
     container.Bind<ProjectileFactory>();
     container.Build();
     const SceneObject& pools = game.Resolve<ProjectileContainer>().GetObject();
-    const SceneObject& shotgun =
-        game.world.GetContent().AddTemplate("{base: Weapons/Shotgun.prefab, components: {TurretShotgun: " + fields + "}}");
+    const SceneObject& shotgun = game.world.GetContent().AddTemplate(
+        "{base: Weapons/Shotgun.prefab, components: {TurretShotgun: " + fields + "}}");
 
     int objects = 0;
     for ([[maybe_unused]] auto round : state) {
