@@ -5,11 +5,14 @@
 #include "foundation/input/InputProvider.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/utilities/ParticleEndCallback.h"
+#include "foundation/utilities/SceneScripts.h"
+#include "foundation/utilities/Utils.h"
 
 namespace ossmark {
 
 void AddFoundationTypes(TypeRegistry& types) {
     types.Add<SaveManager, InputProvider, ParticleEndCallback>();
+    types.Add<Utils, ActivateDebugger, GlitchControl, PlayerController, Quit, screen_scrool_001>();
     types.AddAsset<VisualDatabase>(".catalogue");
 }
 

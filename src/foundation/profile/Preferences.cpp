@@ -6,8 +6,8 @@
 
 namespace ossmark {
 
-void Preferences::Construct(FrameRateOverlay* fpsOverlay, SaveManager& saveManager) {
-    this->fpsOverlay = fpsOverlay;
+void Preferences::Construct(FrameRateOverlay& fpsOverlay, SaveManager& saveManager) {
+    this->fpsOverlay = &fpsOverlay;
     this->saveManager = &saveManager;
     saveManager.RegisterChunk(*this);
 }
@@ -26,7 +26,7 @@ void Preferences::SetLockDpad(bool locked) {
 
 void Preferences::SetShowFPSCounter(bool shown) {
     showFPSCounter = shown;
-    if (fpsOverlay) fpsOverlay->GetObject().SetActive(shown);
+    fpsOverlay->GetObject().SetActive(shown);
     Save();
 }
 

@@ -14,7 +14,7 @@ OSSMARK_ENUM(ControlScheme, Combined, AutoFire, Manual, AutoFireSpecial)
 /// The player's switches. Every change is saved at once; the two about the controls last for one run only.
 class Preferences final : public ISaveable {
 public:
-    void Construct(FrameRateOverlay* fpsOverlay, SaveManager& saveManager);
+    void Construct(FrameRateOverlay& fpsOverlay, SaveManager& saveManager);
 
     [[nodiscard]] ControlScheme CurrentScheme() const { return currentScheme; }
     [[nodiscard]] bool LockDpad() const { return lockDPad; }
