@@ -30,6 +30,7 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnDisable() override { attackCoolDown.Reset(); }
 
     /// Whether the attack began.
     virtual bool AttackAction() { return true; }

@@ -12,6 +12,7 @@ void PushBackable::Describe(Type<PushBackable>& type) {
     type.Field("pushbackStaySeconds", &PushBackable::pushbackStaySeconds)
         .Field("upMultiplier", &PushBackable::upMultiplier)
         .Field("horizontalMultiplier", &PushBackable::horizontalMultiplier)
+        .Field("tumble", &PushBackable::tumble)
         .Field("minVelocity", &PushBackable::minVelocity)
         .Field("boneForForce", &PushBackable::boneForForce)
         .Field("rootBone", &PushBackable::rootBone);
@@ -23,9 +24,13 @@ void PushBackable::OnCreate() {
     ragdoll = &GetObject().Require<RagdollHelper>();
 }
 
+void PushBackable::OnEnable() {
+    if (std::exchange(interrupted, false) && !ragdoll->isDied) EndPush();
+}
+
 void PushBackable::OnDisable() {
     StopRoutine(following);
-    isPushed = false;
+    interrupted = std::exchange(isPushed, false);
 }
 
 void PushBackable::Push(const Vec3& force) {
@@ -35,6 +40,8 @@ void PushBackable::Push(const Vec3& force) {
     stateMachineHelper->ControlLosed();
     navAgent->SetEnabled(false);
     boneForForce->AddForce(force * horizontalMultiplier + worldUp * length(force) * upMultiplier, ForceMode::Impulse);
+    const Vec3 axis = Normalized(cross(worldUp, force)) + GetRandom().InsideUnitSphere() * 0.6f;
+    rootBone->SetAngularVelocity(axis * tumble * degreesToRadians);
     following = StartRoutine(FollowRagdoll());
 }
 

@@ -20,6 +20,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
     Routine FollowRagdoll();
     void EndPush();
@@ -29,6 +30,9 @@ private:
     float minVelocity = 1;
     float upMultiplier = 1;
     float horizontalMultiplier = 1;
+
+    /// Degrees a second at which it goes head over heels.
+    float tumble = 0;
     Ref<Rigidbody> boneForForce;
     Ref<Rigidbody> rootBone;
 
@@ -37,6 +41,7 @@ private:
     Ref<RagdollHelper> ragdoll;
     RoutineId following = 0;
     bool isPushed = false;
+    bool interrupted = false;
 };
 
 }  // namespace ossmark

@@ -10,6 +10,11 @@ void EnemySkill::Describe(Type<EnemySkill>& type) {
         .Operation("OnSkillEnded", &EnemySkill::OnSkillEnded);
 }
 
+void EnemySkill::OnEnable() {
+    // Neither a countdown nor a move survives being switched off.
+    if (IsOnCooldown() || currentState != SkillStates::Waiting) Reset();
+}
+
 void EnemySkill::Reset() {
     cooldown.Reset();
     currentState = SkillStates::Waiting;

@@ -25,6 +25,7 @@ public:
     void OnDespawn() override {}
 
 protected:
+    void OnEnable() override;
     virtual void Reset();
 
     CoolDown cooldown;

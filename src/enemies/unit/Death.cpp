@@ -11,7 +11,8 @@ namespace ossmark {
 void DieEffect::Describe(Type<DieEffect>& type) {
     type.Field("disabledComponents", &DieEffect::disabledComponents)
         .Field("disableObjects", &DieEffect::disableObjects)
-        .Field("OnEffectEnd", &DieEffect::OnEffectEnd);
+        .Field("OnEffectEnd", &DieEffect::OnEffectEnd)
+        .Operation("PlayEffect", &DieEffect::PlayEffect);
 }
 
 void DieEffect::OnCreate() {
@@ -22,22 +23,21 @@ void DieEffect::OnCreate() {
 
 void DieEffect::PlayEffect() {
     GetObject().SetActive(true);
-    ShowBody(false);
+    for (const Ref<SceneObject>& part : disableObjects) {
+        if (part && part->IsActiveSelf()) hiddenObjects.emplace_back(part)->SetActive(false);
+    }
+    for (const Ref<Component>& component : disabledComponents) {
+        if (component->IsEnabled()) stoppedComponents.emplace_back(component)->SetEnabled(false);
+    }
     if (dieEffect) dieEffect->Play();
 }
 
 void DieEffect::Restore() {
-    if (!played) return;
     GetObject().SetActive(false);
-    ShowBody(true);
-}
-
-void DieEffect::ShowBody(bool shown) {
-    played = !shown;
-    for (const Ref<SceneObject>& part : disableObjects) {
-        if (part) part->SetActive(shown);
-    }
-    for (const Ref<Component>& component : disabledComponents) component->SetEnabled(shown);
+    for (const Ref<SceneObject>& part : hiddenObjects) part->SetActive(true);
+    for (const Ref<Component>& component : stoppedComponents) component->SetEnabled(true);
+    hiddenObjects.clear();
+    stoppedComponents.clear();
 }
 
 void DeathActionSelector::Describe(Type<DeathActionSelector>& type) {
@@ -48,10 +48,6 @@ void DeathActionSelector::Describe(Type<DeathActionSelector>& type) {
 void DeathActionSelector::OnFirstFrame() {
     Listen(GetObject().Require<DamageReceiver>().OnDie, &DeathActionSelector::OnDie);
     Listen(overkillEffect->OnEffectEnd, &DeathActionSelector::OnDieEffectEnded);
-}
-
-void DeathActionSelector::OnSpawn() {
-    overkillEffect->Restore();
 }
 
 void DeathActionSelector::OnDie(float overkill) {

@@ -22,12 +22,12 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowBody(bool shown);
 
     std::vector<Ref<Component>> disabledComponents;
     std::vector<Ref<SceneObject>> disableObjects;
     Ref<ParticleSystem> dieEffect;
-    bool played = false;
+    std::vector<Ref<SceneObject>> hiddenObjects;
+    std::vector<Ref<Component>> stoppedComponents;
 };
 
 /// Bursts an enemy that took far more than it needed, and lets any other fall as a ragdoll.
@@ -35,8 +35,8 @@ class DeathActionSelector final : public Component, public IPoolable {
 public:
     static void Describe(Type<DeathActionSelector>& type);
 
-    void OnSpawn() override;
-    void OnDespawn() override {}
+    void OnSpawn() override {}
+    void OnDespawn() override { overkillEffect->Restore(); }
 
 private:
     void OnFirstFrame() override;

@@ -10,11 +10,17 @@ void Destroyable::Describe(Type<Destroyable>& type) {
 }
 
 void Destroyable::StartDestroyTimer() {
-    StartRoutine(DespawnLater());
+    dying = true;
+    StartRoutine(DespawnAfter(destroyTime));
 }
 
-Routine Destroyable::DespawnLater() {
-    co_await Seconds{destroyTime};
+void Destroyable::OnEnable() {
+    // The timer stopped while something above the enemy was switched off.
+    if (dying) StartRoutine(DespawnAfter(0));
+}
+
+Routine Destroyable::DespawnAfter(float seconds) {
+    co_await Seconds{seconds};
     Despawn();
 }
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "enemies/unit/EnemyInterfaces.h"
-#include "engine/scene/Component.h"
+#include "engine/scene/ObjectPool.h"
 
 namespace ossmark {
 
 class EnemyFactory;
 
 /// Returns a dead enemy to its pool.
-class Destroyable final : public Component, public IAssetRefOwner {
+class Destroyable final : public Component, public IAssetRefOwner, public IPoolable {
 public:
     static void Describe(Type<Destroyable>& type);
     void Construct(EnemyFactory& factory) { enemyFactory = &factory; }
@@ -21,14 +21,19 @@ public:
     /// Does nothing for an enemy that is back already.
     void Despawn();
 
+    void OnSpawn() override {}
+    void OnDespawn() override { dying = false; }
+
     Event<SceneObject&, const AssetRef&> OnReadyForDespawn;
 
 private:
-    Routine DespawnLater();
+    void OnEnable() override;
+    Routine DespawnAfter(float seconds);
 
     /// Seconds from the death to the return.
     float destroyTime = 0;
 
+    bool dying = false;
     AssetRef assetRef;
     EnemyFactory* enemyFactory = nullptr;
 };
