@@ -12,8 +12,12 @@ void CarUpgradeFX::Describe(Type<CarUpgradeFX>& type) {
 }
 
 void CarUpgradeFX::OnAnimationFinished() {
-    largeFX->Rewind();
-    largePlaying = false;
+    largeFX->Replay();
+    largeFX->speed = 0;
+}
+
+bool CarUpgradeFX::IsLargePlaying() const {
+    return largeFX->speed != 0;
 }
 
 void CarUpgradeFX::OnCreate() {
@@ -27,10 +31,11 @@ void CarUpgradeFX::OnEnable() {
 
 void CarUpgradeFX::OnCarUpgrade(CARS_CARS::ID id) {
     if (id != garage->CurrentCarId()) return;
-    if (std::exchange(largePlaying, true)) {
+    if (IsLargePlaying()) {
         smallFX->Show();
     } else {
-        largeFX->SetFloat("speed", 1);
+        largeFX->Replay();
+        largeFX->speed = 1;
     }
 }
 

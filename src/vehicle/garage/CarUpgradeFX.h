@@ -9,15 +9,14 @@ class Animator;
 class Garage;
 class ParticleSystem;
 
-/// Celebrates an upgrade of the shown car with the stand's animation, or with sparks while that is still running. The
-/// Animator's clip runs at its parameter "speed", which starts at 0.
+/// Celebrates an upgrade of the shown car with the stand's animation, or with sparks while that is still running.
 class CarUpgradeFX final : public Component {
 public:
     static void Describe(Type<CarUpgradeFX>& type);
     void Construct(Garage& selection) { garage = &selection; }
 
     void OnAnimationFinished();
-    [[nodiscard]] bool IsLargePlaying() const { return largePlaying; }
+    [[nodiscard]] bool IsLargePlaying() const;
 
     Ref<ParticleSystem> smallFX;
 
@@ -28,7 +27,6 @@ private:
 
     const Garage* garage = nullptr;
     Ref<Animator> largeFX;
-    bool largePlaying = false;
 };
 
 }  // namespace ossmark
