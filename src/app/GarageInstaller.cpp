@@ -3,6 +3,7 @@
 #include "app/StartupInstaller.h"
 #include "engine/scene/World.h"
 #include "foundation/profile/UserProfile.h"
+#include "interface/career/ScreenCareer.h"
 #include "interface/framework/UIFactory.h"
 #include "interface/menus/PopupAgeGate.h"
 #include "interface/menus/Screens.h"
@@ -16,9 +17,8 @@ void GarageInstaller::Initialize() {
 
 void GarageInstaller::AddLevelUI(Container& container) {
     UIFactory& factory = container.Resolve<UIFactory>();
-    const bool returning = std::exchange(container.Resolve<StartupInstaller>().isMmShown, true);
-    if (UILayerComponent* map = returning ? factory.Create(AssetRef{"Screens/ScreenCareer.prefab"}) : nullptr) {
-        map->Show();
+    if (std::exchange(container.Resolve<StartupInstaller>().isMmShown, true)) {
+        factory.Open<ScreenCareer>();
     } else {
         factory.Open<ScreenMainMenu>();
     }

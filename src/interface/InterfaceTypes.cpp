@@ -1,6 +1,12 @@
 #include "interface/InterfaceTypes.h"
 
 #include "engine/content/TypeRegistry.h"
+#include "interface/career/CareerLevelNode.h"
+#include "interface/career/CareerNodeHint.h"
+#include "interface/career/CareerSeason.h"
+#include "interface/career/ClaimPopups.h"
+#include "interface/career/PrizeNodes.h"
+#include "interface/career/ScreenCareer.h"
 #include "interface/framework/Navigation.h"
 #include "interface/framework/TopBar.h"
 #include "interface/framework/UIService.h"
@@ -35,6 +41,9 @@ void AddInterfaceTypes(TypeRegistry& types) {
     types.Add<PopupPause, PopupQuit, PopupOptions, SoundSettingsBox, PopupAgeGate, PopupCredits>();
     types.Add<PopupTutorial, PopupTutorialFirstTime, PopupTutorialPerks>();
     types.Add<ResultConditionsContainer, ConditionsPreviewContainer>();
+
+    types.Add<ScreenCareer, CareerSeason, CareerNodeHint, PopupCarClaim, PopupFinishClaim>();
+    types.Add<CareerLevelNode, CareerCarNode, CareerFinishNode, CareerRewardNode>();
 
     types.Add<ScreenHUD, CountDownText, OnScreenButton, UIStick, UIStickZone, SpecialAttackButton>();
     types.Add<UIRespawnCar, UIRestartLevel, TurretHeatUI, BloodScreenCracks, BloodScreenFX, FlyTextManager>();

@@ -87,6 +87,7 @@ Sprite::Shot ReadShot(const Node& node, Reader& reader) {
     ReadIfGiven(node, "fieldOfView", shot.fieldOfView, reader);
     ReadIfGiven(node, "zoom", shot.zoom, reader);
     ReadIfGiven(node, "offset", shot.offset, reader);
+    ReadIfGiven(node, "span", shot.span, reader);
     return shot;
 }
 
@@ -98,7 +99,7 @@ void Sprite::Read(const Node& node, Reader& reader) {
         if (!node.Find("outline")) glyph.outline = 5;
         return;
     }
-    node.AllowKeys({"size", "shapes", "model", "yaw", "pitch", "fieldOfView", "zoom", "offset"});
+    node.AllowKeys({"size", "shapes", "model", "yaw", "pitch", "fieldOfView", "zoom", "offset", "span"});
     ReadIfGiven(node, "size", size, reader);
     if (size.x <= 0 || size.y <= 0) node.Fail("the size must be above 0");
     if (node.Find("model")) shot = ReadShot(node, reader);

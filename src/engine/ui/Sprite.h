@@ -44,6 +44,9 @@ struct Sprite {
         /// 1 fits the model into the picture.
         float zoom = 1;
         Vec3 offset{0};
+
+        /// Above 0, the picture is framed on this many metres along x around `offset`, in place of the model.
+        float span = 0;
     };
 
     void Read(const Node& node, Reader& reader);

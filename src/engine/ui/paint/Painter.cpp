@@ -150,9 +150,17 @@ float Painter::RasterScale() const {
     return canvasScale * std::exp2(std::clamp(std::round(std::log2(scale) * 1.5f) / 1.5f, -2.0f, 1.0f));
 }
 
+bool Painter::IsClippedAway(const Box& box) const {
+    const std::array corners{box.min, box.At({1, 0}), box.max, box.At({0, 1})};
+    return std::ranges::any_of(clips, [&](const Vec3& clip) {
+        return std::ranges::all_of(corners, [&](Vec2 at) { return dot(clip, Vec3(look.frame.ToScreen(at), 1)) < 0; });
+    });
+}
+
+// A picture is made when it is first seen, so a long scrolling one can be spread over tiles.
 void Painter::Draw(const Asset<Sprite>& sprite, const Box& box, const Shade& shade) {
     const glm::ivec2 pixels = glm::min(glm::ivec2(glm::round(glm::abs(box.Size()) * RasterScale())), largestPicture);
-    if (pixels.x < 1 || pixels.y < 1) return;
+    if (pixels.x < 1 || pixels.y < 1 || IsClippedAway(box)) return;
     Quad({box.min, box.At({1, 0}), box.max, box.At({0, 1})}, atlas->Picture(sprite, pixels), shade);
 }
 

@@ -105,6 +105,7 @@ private:
     void Quad(const std::array<Vec2, 4>& corners, const Patch& patch, const Shade& shade);
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c, int page);
     void Cut(const Vec3& clip);
+    [[nodiscard]] bool IsClippedAway(const Box& box) const;
     void UsePage(int page, float area);
 
     Vec2 screenSize{0};

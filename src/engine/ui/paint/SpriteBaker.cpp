@@ -10,7 +10,9 @@ namespace ossmark {
 namespace {
 
 Image Photograph(const Sprite::Shot& shot, glm::ivec2 size, RenderSystem& renderer) {
-    View view = View::Framing(shot.model->bounds, Euler(shot.pitch, shot.yaw, 0), shot.fieldOfView, size);
+    Bounds framed = shot.model->bounds;
+    if (shot.span > 0) framed = {-worldRight * (shot.span / 2), worldRight * (shot.span / 2)};
+    View view = View::Framing(framed, Euler(shot.pitch, shot.yaw, 0), shot.fieldOfView, size);
     view.fieldOfView /= shot.zoom;
     view.pose.position += shot.offset;
     DrawList list;

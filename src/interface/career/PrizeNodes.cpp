@@ -1,0 +1,82 @@
+#include "interface/career/PrizeNodes.h"
+
+#include "base/Clock.h"
+#include "engine/content/Type.h"
+#include "engine/ui/Text.h"
+#include "foundation/profile/Inventory.h"
+#include "foundation/utilities/Utils.h"
+#include "interface/career/ClaimPopups.h"
+#include "interface/framework/UIFactory.h"
+
+namespace ossmark {
+
+void CareerPrizeNode::Describe(Type<CareerPrizeNode>& type) {
+    type.Base<CareerNode>();
+}
+
+void CareerCarNode::Describe(Type<CareerCarNode>& type) {
+    type.Base<CareerPrizeNode>().Field("carToUnlock", &CareerCarNode::carToUnlock);
+}
+
+void CareerCarNode::Claim() {
+    inventory->cars.UnlockCar(carToUnlock);
+    SwitchState(States::Claimed);
+    uiFactory->Create<PopupCarClaim>()->Setup(carToUnlock).Show();
+}
+
+void CareerCarNode::OnStateChanged() {
+    ShowClaimControl();
+    if (State() == States::Unlocked) Claim();
+}
+
+void CareerFinishNode::Describe(Type<CareerFinishNode>& type) {
+    type.Base<CareerPrizeNode>().Operation("Claim", &CareerFinishNode::Claim);
+}
+
+void CareerFinishNode::Claim() {
+    SwitchState(States::Claimed);
+    uiFactory->Open<PopupFinishClaim>();
+}
+
+void CareerRewardNode::Describe(Type<CareerRewardNode>& type) {
+    type.Base<CareerNode>()
+        .Field("rewardText", &CareerRewardNode::rewardText)
+        .Field("rewardTextLocked", &CareerRewardNode::rewardTextLocked)
+        .Field("timerText", &CareerRewardNode::timerText)
+        .Field("refreshTime", &CareerRewardNode::refreshTime)
+        .Operation("Claim", &CareerRewardNode::Claim);
+}
+
+void CareerRewardNode::Claim() {
+    const auto criterion = static_cast<IncomeCriteria>(Cell(CAREER_MISSIONS::Params::TRACKING_ID));
+    inventory->currencies.AddCoinsAmount(GetRewardCoins(), IncomeSource::CareerBonus, criterion);
+    nodeState->nextClaimTime = clock->UtcNow() + FromSeconds(refreshTime);
+    SwitchState(States::Claimed);
+}
+
+void CareerRewardNode::OnStateChanged() {
+    ShowClaimControl();
+    UpdateText();
+    UpdateTimer();
+}
+
+void CareerRewardNode::UpdateText() {
+    const std::string coins = std::to_string(GetRewardCoins());
+    rewardText->SetText(coins);
+    rewardTextLocked->SetText(coins);
+}
+
+void CareerRewardNode::UpdateTimer() {
+    StopRoutine(timer);
+    if (State() == States::Claimed) timer = StartRoutine(CountDown());
+}
+
+Routine CareerRewardNode::CountDown() {
+    while (clock->UtcNow() < nodeState->nextClaimTime) {
+        timerText->SetText(Utils::ConvertToTime(GetWorld(), ToSeconds(nodeState->nextClaimTime - clock->UtcNow())));
+        co_await Seconds{0.5f};
+    }
+    SwitchState(States::Unlocked);
+}
+
+}  // namespace ossmark
