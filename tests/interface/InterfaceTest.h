@@ -2,7 +2,7 @@
 
 #include "app/GameTest.h"
 #include "engine/ui/Rect.h"
-#include "engine/ui/UISystem.h"
+#include "harness/Hand.h"
 #include "interface/framework/UIFactory.h"
 
 namespace ossmark {
@@ -13,12 +13,9 @@ protected:
     using GameTest::GameTest;
     using Phase = PointerEvent::Phase;
 
-    [[nodiscard]] bool Shows(std::string_view path) const { return ui.Find(path) != nullptr; }
+    [[nodiscard]] bool Shows(std::string_view path) const { return hand.Shows(path); }
 
-    SceneObject& At(std::string_view path) {
-        if (SceneObject* found = ui.Find(path)) return *found;
-        throw std::runtime_error(std::string(path) + " is not shown");
-    }
+    SceneObject& At(std::string_view path) { return hand.At(path); }
 
     template <class T>
     T& At(std::string_view path) {
@@ -27,11 +24,7 @@ protected:
 
     Vec2 PixelOf(std::string_view path) { return FrameOf(At(path)).ScreenCenter(); }
 
-    void Click(std::string_view path) {
-        const std::optional<Vec2> pixel = ui.ClickPoint(At(path));
-        ASSERT_TRUE(pixel) << path << " cannot be reached";
-        game.Click(*pixel);
-    }
+    void Click(std::string_view path) { hand.Click(path); }
 
     void Touch(Phase phase, Vec2 pixel, int finger = 0) { Send(PointerEvent{phase, pixel, finger}); }
 
@@ -40,6 +33,7 @@ protected:
         game.Step();
     }
 
+    Hand hand{game};
     UISystem& ui = world.Get<UISystem>();
     UIFactory& factory = game.Resolve<UIFactory>();
 };
