@@ -21,6 +21,8 @@ void GarageInstaller::AddLevelUI(Container& container) {
         factory.Open<ScreenCareer>();
     } else {
         factory.Open<ScreenMainMenu>();
+        // Building the map's land takes a moment, which is better spent before the menu shows than after Play.
+        std::ignore = factory.LoadAsset(TypeName<ScreenCareer>());
     }
 }
 
