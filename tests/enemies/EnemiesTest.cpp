@@ -130,6 +130,13 @@ TEST_F(EnemiesTest, EnemiesThatWereHiddenForAWhileGoOn) {
     }
 }
 
+TEST_F(EnemiesTest, ASkillsEffectDoesNotLightTheWrecksFuse) {
+    const SceneObject& blinker = Spawn("E_DOG_03_FOLLOW", {0, 0, 20});
+    ASSERT_TRUE(game.RunUntil([&] { return StateOf(blinker) == "Fade"; }));
+    game.Run(6);
+    EXPECT_TRUE(blinker.IsActive());
+}
+
 TEST_F(EnemiesTest, AFallKillsInEveryLife) {
     for (int life = 0; life < 2; ++life) {
         SceneObject& hound = Spawn("E_DOG_01", {0, 0, 30});

@@ -25,6 +25,7 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
         .Field("tint", &ParticleSystem::tint)
         .Field("stopped", &ParticleSystem::stopped)
         .Operation("Play", &ParticleSystem::Play)
+        .Operation("PlayAlone", &ParticleSystem::PlayAlone)
         .Operation("Stop", &ParticleSystem::Stop)
         .Operation("Clear", &ParticleSystem::Clear)
         .Operation("Show", &ParticleSystem::Show)

@@ -22,6 +22,11 @@ public:
     /// From the start; particles that are alive stay. Does nothing while disabled.
     void Play();
 
+    /// Without the systems below it.
+    void PlayAlone() {
+        if (IsActiveAndEnabled()) Begin();
+    }
+
     /// Stops emitting and lets the particles die.
     void Stop();
 

@@ -53,7 +53,7 @@ std::optional<int> Crowd::Add(const Vec3& position) {
     const Place place = Nearest(position, farReach);
     dtCrowdAgentParams params{};
     params.height = 2;
-    params.separationWeight = 1;
+    params.separationWeight = 6;
     // Keeping apart is enough for a pack with one goal, at a fraction of the cost of sampling velocities.
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION;
     const int walker = place.polygon ? crowd.addAgent(&place.point.x, &params) : -1;
