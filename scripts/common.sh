@@ -1,9 +1,10 @@
 # Shared by ./run, ./test and .ci/run, which set $root to the top of the checkout.
 
-# install_packages run|test
+# install_packages run|test|tidy
 install_packages() {
     local last='$' missing=() package sudo=()
     [ "$1" = run ] && last='/^\[test\]/'
+    [ "$1" = test ] && last='/^\[tidy\]/'
     for package in $(sed -n "1,${last}p" "$root/packages.txt" | grep -v '^[#[]'); do
         dpkg-query -W -f='${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done
