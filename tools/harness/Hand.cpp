@@ -15,11 +15,14 @@ SceneObject& Hand::At(std::string_view path) const {
     throw std::runtime_error(std::string(path) + " is not shown");
 }
 
-void Hand::Click(std::string_view path) {
+Vec2 Hand::Click(std::string_view path) {
     const double end = game.world.GetTime().realNow + patienceSeconds;
     while (game.world.GetTime().realNow < end) {
         if (const SceneObject* widget = ui.Find(path)) {
-            if (const std::optional<Vec2> pixel = ui.ClickPoint(*widget)) return game.Click(*pixel);
+            if (const std::optional<Vec2> pixel = ui.ClickPoint(*widget)) {
+                game.Click(*pixel);
+                return *pixel;
+            }
             ScrollTowards(*widget);
         }
         game.Step();

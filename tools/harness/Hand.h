@@ -17,7 +17,8 @@ public:
     [[nodiscard]] SceneObject& At(std::string_view path) const;
 
     /// Gives the widget a few seconds to appear and come free, and drags it into view if it is in a scroll view.
-    void Click(std::string_view path);
+    /// Returns the pixel that was clicked.
+    Vec2 Click(std::string_view path);
 
     /// Comes to rest before it lets go, so that nothing glides on.
     void Drag(Vec2 from, Vec2 to);

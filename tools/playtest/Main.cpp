@@ -34,6 +34,11 @@ public:
         battle.add_option("--enemies", options.enemies, "How many are kept alive")->check(CLI::Range(0, 1000));
         AddCar(battle);
         battle.add_flag("--render", options.render, "Draw every frame");
+
+        CLI::App& monkey = Add("monkey", "Send random input through menus and missions", RunMonkey);
+        monkey.add_option("--frames", options.frames, "For how long")->check(CLI::PositiveNumber);
+        monkey.add_flag_callback(
+            "--trace", [] { SetConsoleLogLevel(LogLevel::Info); }, "Print the game's log");
     }
 
     CLI::App app{"Plays Ossmark without a window. The last line of output is a JSON report.", "ossmark-playtest"};

@@ -26,9 +26,12 @@ struct PlaytestOptions {
 
     int enemies = 50;
     bool render = false;
+
+    int frames = 20000;
 };
 
 void RunMission(const PlaytestOptions& options, Report& report);
 void RunBattle(const PlaytestOptions& options, Report& report);
+void RunMonkey(const PlaytestOptions& options, Report& report);
 
 }  // namespace ossmark

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "base/Log.h"
 #include "engine/content/Type.h"
 
 namespace ossmark {
@@ -11,6 +12,7 @@ void UILayerComponent::Describe(Type<UILayerComponent>& type) {
 }
 
 void UILayerComponent::Show() {
+    LogInfo("Showing {}", GetObject().name);
     if (Layer() == UILayers::Popup) HidePopups();
     if (Layer() == UILayers::Screen) RemoveScreens();
     GetObject().SetParent(&uiService->GetLayer(Layer()), false);

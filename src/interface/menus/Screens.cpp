@@ -9,12 +9,25 @@
 #include "interface/result/GoalRows.h"
 
 namespace ossmark {
+namespace {
+
+constexpr float goalReadingSeconds = 1.8f;
+
+}  // namespace
 
 float LoadingScreen::Progress() const {
-    return load ? load->progress : 0;
+    return std::max(leadShare * 0.9f, load ? load->progress : 0);
 }
 
-void LoadingScreen::Load(const std::string& scene) {
+void LoadingScreen::Load(const std::string& scene, float leadSeconds) {
+    StartRoutine(LoadAfter(scene, leadSeconds));
+}
+
+Routine LoadingScreen::LoadAfter(std::string scene, float leadSeconds) {
+    for (float waited = 0; waited < leadSeconds; waited += GetTime().realDelta) {
+        leadShare = waited / leadSeconds;
+        co_await NextFrame{};
+    }
     load = GetWorld().LoadScene(scene);
     Listen(load->completed, [this] {
         if (GetObject().IsActiveSelf()) Close();
@@ -44,7 +57,7 @@ void ScreenLoading::OnFirstFrame() {
 }
 
 void ScreenLoading::LoadLevel() {
-    Load(levelData && levelData->location ? levelData->location.address : "Garage");
+    Load(levelData && levelData->location ? levelData->location.address : "Garage", goalReadingSeconds);
 }
 
 void ScreenLoading::OnFrame(float) {

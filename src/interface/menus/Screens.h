@@ -27,9 +27,13 @@ public:
     [[nodiscard]] float Progress() const;
 
 protected:
-    void Load(const std::string& scene);
+    /// The load itself is over in a blink; `leadSeconds` before it leave the time to read the screen.
+    void Load(const std::string& scene, float leadSeconds = 0);
 
 private:
+    Routine LoadAfter(std::string scene, float leadSeconds);
+
+    float leadShare = 0;
     std::shared_ptr<SceneLoad> load;
 };
 

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "desktop/VirtualDisplay.h"
+#include "harness/Hand.h"
+
+namespace ossmark {
+namespace {
+
+using namespace std::chrono_literals;
+using Words = std::vector<std::string>;
+
+const glm::ivec2 screenSize{640, 360};
+
+/// The game's own executable, without a sound device, followed through its log.
+class RealGame : public Process {
+public:
+    RealGame(const std::string& display, const Path& dataFolder, const Words& flags = {})
+        : Process(Command(display, dataFolder, flags)) {}
+
+    /// Whether the log tells of this screen after the one that was last seen.
+    bool Shows(const std::string& screen, double withinSeconds = 120) {
+        size_t at = 0;
+        const auto found = [&] { return (at = Output().find("Showing " + screen + "\n", seen)) != std::string::npos; };
+        if (!Eventually([&] { return HasEnded() || found(); }, withinSeconds) || !found()) return false;
+        seen = at + 1;
+        return true;
+    }
+
+    void Await(const std::string& screen) {
+        if (!Shows(screen)) throw std::runtime_error(screen + " was not shown:\n" + Output());
+    }
+
+    void ExpectCleanExitOn(int signal) {
+        Signal(signal);
+        EXPECT_EQ(Wait(), 0) << Output();
+        EXPECT_EQ(Output().find("error: "), std::string::npos) << Output();
+    }
+
+    void ExpectRefusal(const std::string& reason) {
+        EXPECT_EQ(Wait(), 1);
+        const std::string output = Output();
+        EXPECT_NE(output.find(reason), std::string::npos) << output;
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+
+private:
+    static Words Command(const std::string& display, const Path& dataFolder, const Words& flags) {
+        Words words{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display};
+        words.insert(words.end(), {"ALSOFT_DRIVERS=null", ExecutableFolder() / "ossmark", "--data-dir", dataFolder});
+        words.insert(words.end(), flags.begin(), flags.end());
+        return words;
+    }
+
+    size_t seen = 0;
+};
+
+/// A headless twin is played alongside the real game, to tell where on the screen each widget is.
+class DesktopTest : public testing::Test {
+protected:
+    DesktopTest() {
+        twin.host.screenSize = screenSize;
+        twin.world.OpenScene("Boot");
+    }
+
+    RealGame Start() {
+        return {display.Name(), data.path, {"--size", fmt::format("{}x{}", screenSize.x, screenSize.y)}};
+    }
+
+    Vec2 ClickTwin(std::string_view widget) {
+        twin.Run(3);
+        return Hand(twin).Click(widget);
+    }
+
+    /// Input can come before a window has slid into place, so it is repeated until it has its effect.
+    void Repeat(const std::function<void()>& input, const std::string& screen) {
+        for (int tries = 0; tries < 8; ++tries) {
+            std::this_thread::sleep_for(500ms);
+            input();
+            if (game.Shows(screen, 15)) return;
+        }
+        throw std::runtime_error(screen + " was not shown:\n" + game.Output());
+    }
+
+    void ClickThrough(const Words& widgets, const std::string& screen) {
+        std::vector<Vec2> pixels;
+        for (const std::string& widget : widgets) pixels.push_back(ClickTwin(widget));
+        Repeat([&] { std::ranges::for_each(pixels, [&](Vec2 pixel) { display.Click(pixel); }); }, screen);
+    }
+
+    void Escape(const std::string& screen) {
+        twin.Run(3);
+        twin.TapKey("Escape");
+        Repeat([&] { display.Do({"key", "Escape"}); }, screen);
+    }
+
+    /// The camera follows the car, so most of the picture changes only when it drives.
+    bool PictureMoves(double withinSeconds) {
+        const Bytes before = display.Picture();
+        return Eventually([&] { return display.ChangeSince(before) > 0.3f; }, withinSeconds);
+    }
+
+    VirtualDisplay display{screenSize};
+    TemporaryFolder data;
+    RealGame game = Start();
+    HeadlessGame twin;
+};
+
+TEST_F(DesktopTest, ANewPlayerDrivesAMissionAndIsKnownAtTheNextStart) {
+    game.Await("PopupAgeGate");
+    display.Do({"search", "--name", "Ossmark", "windowfocus", "--sync"});
+    ClickThrough({"Keys/Key2", "Keys/Key2", "Window/Accept"}, "PopupTutorialFirstTime");
+    ClickThrough({"Window/Ok", "Buttons/Play"}, "ScreenCareer");
+    ClickThrough({"Briefing/Select"}, "ScreenGarage");
+    ClickThrough({"Start"}, "ScreenLoading");
+    game.Await("ScreenHUD");
+
+    ASSERT_TRUE(Eventually([&] { return !PictureMoves(3); }));
+    display.Do({"keydown", "w"});
+    EXPECT_TRUE(PictureMoves(120));
+    display.Do({"keyup", "w"});
+
+    twin.Run(3);
+    Escape("PopupPause");
+    ClickThrough({"Buttons/Quit"}, "PopupQuit");
+    ClickThrough({"Window/Quit"}, "ScreenCareer");
+    game.ExpectCleanExitOn(SIGTERM);
+
+    RealGame again = Start();
+    again.Await("ScreenMainMenu");
+    again.ExpectCleanExitOn(SIGINT);
+    EXPECT_FALSE(again.Shows("PopupAgeGate"));
+}
+
+TEST_F(DesktopTest, ASecondGameOnTheSameDataFolderIsRefused) {
+    game.Await("ScreenMainMenu");
+    Start().ExpectRefusal("Another game is using " + data.path.string());
+    game.ExpectCleanExitOn(SIGTERM);
+}
+
+TEST(StartTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
+    const TemporaryFolder data;
+    const Path settings = data.path / "settings.yaml";
+    std::ofstream(settings) << "storageKeySeed: many\n";
+    const std::pair<Words, std::string> cases[] = {{{}, "no display"},
+                                                   {{"--turbo"}, "--turbo"},
+                                                   {{"--size", "0x9"}, "\"0x9\" is not WxH"},
+                                                   {{"--settings", data.path / "absent.yaml"}, "absent.yaml"},
+                                                   {{"--settings", settings}, "storageKeySeed must be"}};
+    for (const auto& [flags, reason] : cases) RealGame("", data.path, flags).ExpectRefusal(reason);
+    RealGame("", settings / "folder").ExpectRefusal("Cannot use the data folder");
+}
+
+}  // namespace
+}  // namespace ossmark
