@@ -21,3 +21,5 @@ ossmark_playtest(TheLastMissionNeedsUpgrades "KILL_ENEMIES [0-6]?[0-9]/78" missi
 ossmark_playtest(Battle.Proto "\"BUMP\".*\"BULLET\".*\"specials\":[1-9]" battle --car CAR_MEDIUM_1)
 ossmark_playtest(Battle.Hornet "\"BUMP\".*\"SPREAD_ROCKET\".*\"specials\":[1-9]" battle --car CAR_LIGHT_1)
 ossmark_playtest(Battle.Smasher "\"BUMP\".*\"BULLET\".*\"specials\":[1-9]" battle --car CAR_HEAVY_1)
+
+ossmark_playtest(Monkey "\"ScreenHUD\".*\"S_01_M_01\"" monkey --frames 10000)

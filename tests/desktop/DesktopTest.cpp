@@ -114,8 +114,8 @@ TEST_F(DesktopTest, ANewPlayerDrivesAMissionAndIsKnownAtTheNextStart) {
     display.Do({"search", "--name", "Ossmark", "windowfocus", "--sync"});
     ClickThrough({"Keys/Key2", "Keys/Key2", "Window/Accept"}, "PopupTutorialFirstTime");
     ClickThrough({"Window/Ok", "Buttons/Play"}, "ScreenCareer");
-    ClickThrough({"Briefing/Select"}, "ScreenGarage");
-    ClickThrough({"Start"}, "ScreenLoading");
+
+    ClickThrough({"Briefing/Select"}, "ScreenLoading");
     game.Await("ScreenHUD");
 
     ASSERT_TRUE(Eventually([&] { return !PictureMoves(3); }));
