@@ -20,6 +20,7 @@
 #include "foundation/audio/CueTypes.h"
 #include "foundation/boot/LoaderLevel.h"
 #include "interface/InterfaceTypes.h"
+#include "meta/MetaTypes.h"
 #include "objectives/ObjectiveTypes.h"
 #include "online/telemetry/TelemetryTypes.h"
 #include "vehicle/CarTypes.h"
@@ -47,6 +48,7 @@ void AddAppTypes(TypeRegistry& types) {
     AddRenderTypes(types);
     AddUITypes(types);
     AddInterfaceTypes(types);
+    AddMetaTypes(types);
 }
 
 }  // namespace ossmark

@@ -5,6 +5,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/navigation/Navigation.h"
+#include "engine/host/Host.h"
+#include "engine/notifications/NotificationCenter.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
@@ -28,6 +30,8 @@ void AddSystems(World& world) {
     world.AddSystem<RenderSystem>(world.GetHost());
     world.AddSystem<UISystem>(world);
     world.AddSystem<SoundEngine>(world);
+    Host& host = world.GetHost();
+    world.AddSystem<NotificationCenter>(host.GetClock(), host.IsHeadless() ? nullptr : &ShowOnDesktop);
 }
 
 }  // namespace

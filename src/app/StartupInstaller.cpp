@@ -18,6 +18,9 @@
 #include "interface/framework/UIFactory.h"
 #include "interface/framework/UIService.h"
 #include "meta/cheats/CheatManager.h"
+#include "meta/gift/TimeGiftManager.h"
+#include "meta/notifications/NotificationsManager.h"
+#include "meta/tasks/DailyTasksMgr.h"
 #include "objectives/TutorialManager.h"
 #include "online/telemetry/FacebookManager.h"
 #include "online/telemetry/OnlineParameters.h"
@@ -35,6 +38,7 @@ void StartupInstaller::Describe(Type<StartupInstaller>& type) {
         .Field("fpsCounterPrefab", &StartupInstaller::fpsCounterPrefab)
         .Field("inputProviderPrefab", &StartupInstaller::inputProviderPrefab)
         .Field("visualDatabase", &StartupInstaller::visualDatabase)
+        .Field("notificationsManagerPrefab", &StartupInstaller::notificationsManagerPrefab)
         .Field("facebookManagerPrefab", &StartupInstaller::facebookManagerPrefab);
 }
 
@@ -49,9 +53,12 @@ void StartupInstaller::InstallBindings(Container& container) {
     container.Bind<CarProvider>();
     container.BindTemplate(uiServicePrefab, GetObject());
     container.Bind<UIFactory>();
+    container.Bind<DailyTasksMgr>();
+    container.Bind<TimeGiftManager>();
     container.BindTemplate(fpsCounterPrefab, GetObject());
     container.Bind<OnlineParameters>();
     container.BindTemplate(trackingManagerPrefab, GetObject());
+    container.BindTemplate(notificationsManagerPrefab, GetObject());
     container.BindTemplate(facebookManagerPrefab, GetObject());
     container.Bind<CheatManager>();
     container.Bind<TutorialManager>();

@@ -9,6 +9,7 @@ class AudioManager;
 class FacebookManager;
 class FrameRateOverlay;
 class InputProvider;
+class NotificationsManager;
 class SaveManager;
 class TrackingManager;
 class UIService;
@@ -35,6 +36,7 @@ private:
     Ref<FrameRateOverlay> fpsCounterPrefab;
     Ref<InputProvider> inputProviderPrefab;
     Asset<VisualDatabase> visualDatabase;
+    Ref<NotificationsManager> notificationsManagerPrefab;
     Ref<FacebookManager> facebookManagerPrefab;
 };
 

@@ -58,6 +58,12 @@ private:
 
 }  // namespace
 
+Bytes Md5(ByteView data) {
+    Bytes digest(EVP_MD_get_size(EVP_md5()));
+    Check(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_md5(), nullptr), "MD5");
+    return digest;
+}
+
 Bytes Sha1(ByteView data) {
     Bytes digest(SHA_DIGEST_LENGTH);
     Check(EVP_Digest(data.data(), data.size(), digest.data(), nullptr, EVP_sha1(), nullptr), "SHA-1");

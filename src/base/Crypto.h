@@ -9,6 +9,8 @@
 
 namespace ossmark {
 
+/// For ids, not for secrets.
+Bytes Md5(ByteView data);
 Bytes Sha1(ByteView data);
 Bytes HmacSha256(ByteView key, ByteView data);
 

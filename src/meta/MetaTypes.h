@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ossmark {
+
+class TypeRegistry;
+
+void AddMetaTypes(TypeRegistry& types);
+
+}  // namespace ossmark
