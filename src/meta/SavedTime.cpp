@@ -1,7 +1,6 @@
 #include "meta/SavedTime.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 namespace ossmark {
@@ -11,7 +10,8 @@ std::string ToSavedTime(DateTime moment) {
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(offset).count();
     std::string text = ToIsoText(moment + offset);
     text.pop_back();  // The "Z".
-    return fmt::format("{}{}{:02}:{:02}", text, minutes < 0 ? '-' : '+', std::abs(minutes) / 60, std::abs(minutes) % 60);
+    return fmt::format("{}{}{:02}:{:02}", text, minutes < 0 ? '-' : '+', std::abs(minutes) / 60,
+                       std::abs(minutes) % 60);
 }
 
 DateTime FromSavedTime(const nlohmann::ordered_json& value) {

@@ -82,7 +82,9 @@ TEST_F(DailyTasksTest, ASaveHoldsForItsOwnDateOnlyAndUnknownKindsAreSkipped) {
 
     DailyTasksMgr sameDay(world, clock);
     const auto read = [&](DailyTasksMgr& into) {
-        into.Construct(game.Resolve<Database>(), game.InstantiateText("{active: false, components: {SaveManager: }}").Require<SaveManager>(), inventory);
+        into.Construct(game.Resolve<Database>(),
+                       game.InstantiateText("{active: false, components: {SaveManager: }}").Require<SaveManager>(),
+                       inventory);
         into.Read(saved, Version::currentVersion);
     };
     read(sameDay);
@@ -107,7 +109,8 @@ TEST_F(DailyTasksTest, MidnightReplacesTheTasksOnceAlsoOnTheOpenScreen) {
     EXPECT_EQ(TextAt("Next/Timer"), "1");
     EXPECT_EQ(KindsOf(manager), (Kinds{KILLENEMYWITHCAR, DEALDAMAGE}));
     EXPECT_EQ(At("Board/List").Children().size(), 2);
-    EXPECT_NE(At("Board/List").Children()[0]->Find("Description")->Require<Text>().GetText().find("Proto"), std::string::npos);
+    EXPECT_NE(At("Board/List").Children()[0]->Find("Description")->Require<Text>().GetText().find("Proto"),
+              std::string::npos);
 
     game.Run(4);
     EXPECT_EQ(days, 2);

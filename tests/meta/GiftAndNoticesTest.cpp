@@ -77,7 +77,8 @@ TEST_F(NoticesTest, TheGiftsNoticeKeepsOutOfTheQuietHours) {
     struct Case {
         TimeSpan pause, due, fires;
     };
-    for (const Case& c : {Case{20h, 23h + 30min, 33h}, {20h, 22h, 33h}, {6h, 7h, 9h}, {6h, 3h, 9h}, {12h, 21h + 59min, 21h + 59min}}) {
+    for (const Case& c :
+         {Case{20h, 23h + 30min, 33h}, {20h, 22h, 33h}, {6h, 7h, 9h}, {6h, 3h, 9h}, {12h, 21h + 59min, 21h + 59min}}) {
         SetGiftDue(c.due);
         PauseAt(c.pause);
         EXPECT_EQ(center.Pending().at(giftId).fireTime, Local(today, c.fires));
@@ -137,7 +138,8 @@ TEST(NotificationCenterTest, TheDesktopGetsTheTextsAsPlainArguments) {
     setenv("PATH", folder.path.c_str(), 1);
     ShowOnDesktop({.name = "Ossmark"}, {.text = "-u $(reboot); x"});
     setenv("PATH", searched.c_str(), 1);
-    EXPECT_EQ(ReadTextFile(folder.path / "notify-send.out"), "--app-name=Ossmark|--urgency=normal|--|Ossmark|-u $(reboot); x|");
+    EXPECT_EQ(ReadTextFile(folder.path / "notify-send.out"),
+              "--app-name=Ossmark|--urgency=normal|--|Ossmark|-u $(reboot); x|");
 }
 
 }  // namespace

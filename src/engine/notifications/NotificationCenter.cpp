@@ -13,7 +13,8 @@ void ShowOnDesktop(const NotificationChannel& channel, const Notification& notif
     std::vector<std::string> words{"notify-send", "--app-name=" + channel.name, "--urgency=" + urgency};
     const std::string& icon = notification.largeIcon.empty() ? notification.smallIcon : notification.largeIcon;
     if (!icon.empty()) words.push_back("--icon=" + icon);
-    words.insert(words.end(), {"--", notification.title.empty() ? channel.name : notification.title, notification.text});
+    words.insert(words.end(),
+                 {"--", notification.title.empty() ? channel.name : notification.title, notification.text});
 
     std::vector<char*> arguments(words.size() + 1);
     for (size_t i = 0; i < words.size(); ++i) arguments[i] = words[i].data();

@@ -33,7 +33,8 @@ void NotificationsManager::Construct(Preferences& switches, NotificationCenter& 
 }
 
 void NotificationsManager::OnCreate() {
-    center->RegisterChannel({.id = std::string(ChannelId), .name = "Ossmark", .description = "Ossmark", .importance = 3});
+    center->RegisterChannel(
+        {.id = std::string(ChannelId), .name = "Ossmark", .description = "Ossmark", .importance = 3});
 }
 
 void NotificationsManager::OnApplicationPause(bool paused) {
@@ -76,7 +77,8 @@ void NotificationsManager::Schedule(const NotificationRequest& request, TimeSpan
         center->Cancel(*id);
     }
     if (interval < std::chrono::seconds(1)) {
-        return LogWarning("timeInterval={0} is less than 1 second, notification will not be scheduled", ToSeconds(interval));
+        return LogWarning("timeInterval={0} is less than 1 second, notification will not be scheduled",
+                          ToSeconds(interval));
     }
     center->Send({.title = request.title,
                   .text = request.body,

@@ -27,7 +27,8 @@ void RewardsNotifier::Describe(Type<RewardsNotifier>& type) {
         .Field("careerNodeNotifications", &RewardsNotifier::careerNodeNotifications);
 }
 
-void RewardsNotifier::Construct(NotificationsManager& notifications, Career& progress, TimeGiftManager& gift, Clock& calendar) {
+void RewardsNotifier::Construct(NotificationsManager& notifications, Career& progress, TimeGiftManager& gift,
+                                Clock& calendar) {
     notificationsManager = &notifications;
     career = &progress;
     timeGiftManager = &gift;
@@ -58,7 +59,11 @@ void RewardsNotifier::ScheduleCareerNotifications() {
 }
 
 void RewardsNotifier::Schedule(const std::string& identifier, TimeSpan interval, const std::string& body) {
-    notificationsManager->ScheduleNotification({.interval = interval, .body = body, .identifier = identifier, .categoryId = identifier, .threadIdentifier = pnThreadIdentifier});
+    notificationsManager->ScheduleNotification({.interval = interval,
+                                                .body = body,
+                                                .identifier = identifier,
+                                                .categoryId = identifier,
+                                                .threadIdentifier = pnThreadIdentifier});
 }
 
 void UserAwayNotification::Describe(Type<UserAwayNotification>& type) {

@@ -23,7 +23,8 @@ struct TaskCompleteMissions final : DailyTaskBase {};
 
 struct TaskDealDamage final : DailyTaskBase {
     TaskDealDamage() {
-        subscriptions.push_back(EnemyController::OnEnemyHit.Subscribe([this](EnemyController&, float damage, DamageType) { Advance(damage); }));
+        subscriptions.push_back(EnemyController::OnEnemyHit.Subscribe(
+            [this](EnemyController&, float damage, DamageType) { Advance(damage); }));
     }
 };
 
@@ -43,7 +44,8 @@ struct TaskKillEnemiesBumping final : DailyTaskBase {
 
 struct TaskKillEnemiesWithCar final : DailyTaskBase {
     TaskKillEnemiesWithCar() {
-        subscriptions.push_back(CarProvider::OnChanged.Subscribe([this](SceneObject& car) { properCar = car.Require<Car>().id == carId; }));
+        subscriptions.push_back(
+            CarProvider::OnChanged.Subscribe([this](SceneObject& car) { properCar = car.Require<Car>().id == carId; }));
         subscriptions.push_back(EnemyController::OnEnemyDied.Subscribe([this](EnemyController&) {
             if (properCar) Advance(1);
         }));

@@ -1,7 +1,6 @@
 #include "meta/tasks/DailyTasksMgr.h"
 
 #include <fmt/format.h>
-
 #include <nlohmann/json.hpp>
 
 #include "base/Clock.h"
