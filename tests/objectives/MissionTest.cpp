@@ -3,12 +3,16 @@
 #include "enemies/unit/EnemyController.h"
 #include "enemies/unit/EnemyData.h"
 #include "enemies/waves/SpawnManagerWaves.h"
+#include "engine/effects/ParticleSystem.h"
+#include "engine/physics/Rigidbody.h"
 #include "foundation/catalogue/VisualDatabase.h"
 #include "foundation/profile/Career.h"
 #include "foundation/profile/Inventory.h"
+#include "interface/menus/Popups.h"
 #include "interface/result/PopupResult.h"
 #include "objectives/CheckPoint.h"
 #include "objectives/Conditions.h"
+#include "objectives/LevelScripts.h"
 #include "objectives/LooseConditions.h"
 #include "vehicle/boosters/BoosterBase.h"
 #include "vehicle/damage/DamageReceiver.h"
@@ -122,6 +126,40 @@ TEST_F(MissionTest, AGuardIsReplacedOnlyWhileTheCarIsAway) {
     EXPECT_EQ(Enemies().size(), 1);
 }
 
+TEST_F(MissionTest, APostIsMannedAgainThoughAnotherHasTakenItsOldGuardFromThePool) {
+    std::string posts = "children:\n";
+    for (const int z : {30, -30}) {
+        posts += fmt::format(
+            "  - {{base: Missions/Parts/Guard.prefab, position: [0, 0, {}], "
+            "components: {{SpawnPointControlPosition: {{enemyRef: {}}}}}}}\n",
+            z, hound);
+    }
+    Open(Mission::S_01_M_01, posts);
+    ASSERT_TRUE(game.RunUntil([&] { return Enemies().size() == 2; }));
+    // Whichever body comes out of the pool first, one of these rounds gives it to the other post.
+    for (const float z : {10.0f, -10.0f}) {
+        KillAll();
+        car->SetPosition({0, 0, z});
+        game.Run(7);
+        ASSERT_EQ(Enemies().size(), 1);
+        car->SetPosition({0, 0, 0});
+        game.Run(3);
+        ASSERT_EQ(Enemies().size(), 2);
+    }
+}
+
+TEST_F(MissionTest, AnEnemyThatAFullPoolTakesBackAliveDoesNotHoldUpTheWaves) {
+    Open(Mission::S_01_M_01,
+         Waves({"secondsDelay: 1, enemyPrepareTime: 1, enemies: [{{enemyRef: {hound}, spawnAmount: 3}}]",
+                "secondsDelay: 90, enemyPrepareTime: 1, startWhenEnemiesDied: true"}));
+    game.Run(2);
+    for (int i = 0; i < 2; ++i) game.Resolve<EnemyFactory>().Spawn({std::string(hound)}, 1, {0, 0, 30}, {1, 0, 0, 0});
+    ASSERT_EQ(Enemies().size(), 3);
+    KillAll();
+    game.Run(1);
+    EXPECT_EQ(game.Resolve<SpawnManagerWaves>().ActiveWave(), 1);
+}
+
 TEST_F(MissionTest, AnAmbushSpringsOnceAndAKennelOpensWithItsWave) {
     Open(Mission::S_01_M_01, Waves({"secondsDelay: 20, enemyPrepareTime: 1"}) + fmt::format(R"(
 children:
@@ -201,6 +239,50 @@ TEST_F(MissionTest, TheCheckPointMovesOnUsesUpItsSpotsAndIsHiddenAfterTheLast) {
     game.Run(level->waitTime + 1);
     EXPECT_EQ(Goal(0).currentValue, 2);
     EXPECT_FALSE(point.IsActive());
+}
+
+TEST_F(MissionTest, TheEndSetsOffTheLocationsEffects) {
+    Open(Mission::S_01_M_01);
+    const auto& effect = world.FindComponent<EndGameVFX>()->GetObject().Require<ParticleSystem>();
+    EXPECT_FALSE(effect.IsAlive());
+    WreckCar();
+    EXPECT_TRUE(effect.IsAlive());
+}
+
+TEST_F(MissionTest, PerksAreExplainedOnceInTheSecondMissionWhileTheGameWaits) {
+    const auto explains = [&](Mission mission) {
+        game.Resolve<Career>().GetCurrentSeasonState().currentNodeId = mission;
+        world.OpenScene(game.Resolve<VisualDatabase>().FindLevel(mission)->GetLocationAsset().address);
+        game.Run(8);
+        return world.FindComponent<PopupTutorialPerks>() != nullptr;
+    };
+    EXPECT_FALSE(explains(Mission::S_01_M_01));
+    ASSERT_TRUE(explains(Mission::S_01_M_02));
+    EXPECT_EQ(world.GetTime().scale, 0);
+    game.TapKey("Escape");
+    EXPECT_TRUE(game.RunUntil([&] { return world.GetTime().scale > 0; }));
+    EXPECT_FALSE(explains(Mission::S_01_M_02));
+}
+
+using LevelScriptTest = GameTest;
+
+TEST_F(LevelScriptTest, ATimeoutLetsBodiesGoOnceAndWaitsAnewWhenSwitchedOnAgain) {
+    SceneObject& timer = game.InstantiateText(R"yaml(
+components:
+  Timeout: {timeout: 2, loop: false, OnTimeout: "@/MassRigidBodyController.ChangeKinemtic(false)"}
+  MassRigidBodyController: {rigidBodies: ["@"]}
+  BoxCollider:
+  Rigidbody: {isKinematic: true})yaml");
+    auto& body = timer.Require<Rigidbody>();
+    for (int round = 0; round < 2; ++round) {
+        game.Run(1.9f);
+        EXPECT_TRUE(body.IsKinematic());
+        game.Run(0.2f);
+        EXPECT_FALSE(body.IsKinematic());
+        EXPECT_FALSE(timer.IsActive());
+        body.SetKinematic(true);
+        timer.SetActive(true);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "enemies/spawning/SpawnConditions.h"
 
 #include "enemies/spawning/EnemySpawnPreparator.h"
+#include "enemies/unit/Destroyable.h"
 #include "enemies/unit/EnemyController.h"
 #include "enemies/waves/SpawnManagerWaves.h"
 #include "engine/content/Type.h"
@@ -36,10 +37,12 @@ void SpawnConditionEnemiesAlive::Describe(Type<SpawnConditionEnemiesAlive>& type
 }
 
 void SpawnConditionEnemiesAlive::OnFirstFrame() {
-    Listen(EnemyController::OnEnemySpawned, [this](EnemyController&) { ++enemiesAliveCount; });
-    Listen(EnemyController::OnEnemyDied, [this](EnemyController&) { --enemiesAliveCount; });
+    Listen(EnemyController::OnEnemySpawned, [this](const EnemyController& enemy) {
+        if (std::ranges::count(enemiesAlive, &enemy) == 0) enemiesAlive.push_back(&enemy);
+    });
+    Listen(EnemyController::OnEnemyDied, [this](const EnemyController& enemy) { std::erase(enemiesAlive, &enemy); });
     for (const EnemyController* enemy : GetWorld().SceneRoot().GetComponentsInChildren<EnemyController>()) {
-        if (enemy->IsEnabled()) ++enemiesAliveCount;
+        if (enemy->IsEnabled()) enemiesAlive.push_back(enemy);
     }
     isReady = true;
 }
@@ -112,10 +115,16 @@ bool SpawnConditionAssociateEnemyDied::IsConditionReached() const {
 
 void SpawnConditionAssociateEnemyDied::SetupAssociatedEnemy(EnemyController* enemy) {
     associated = enemy;
+    despawned.Reset();
+    if (!enemy) return;
+    // Its next life out of the pool may be another post's.
+    despawned = enemy->GetObject().Require<Destroyable>().OnReadyForDespawn.Subscribe(
+        [this](SceneObject&, const AssetRef&) { SetupAssociatedEnemy(nullptr); });
 }
 
 void SpawnConditionAssociateEnemyDied::SetupAssociatedPreparator(EnemySpawnPreparator* marker) {
     associated = marker;
+    despawned.Reset();
 }
 
 void SpawnConditionInCameraView::Describe(Type<SpawnConditionInCameraView>& type) {

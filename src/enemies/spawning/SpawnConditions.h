@@ -73,14 +73,16 @@ public:
 
     [[nodiscard]] SpawnConditionType GetConditionType() const override { return SpawnConditionType::EnemiesAlive; }
     [[nodiscard]] bool IsConditionReached() const override {
-        return isReady && enemiesAliveCount <= enemiesAliveCondition;
+        return isReady && std::ssize(enemiesAlive) <= enemiesAliveCondition;
     }
 
 private:
     void OnFirstFrame() override;
 
     int enemiesAliveCondition = 0;
-    int enemiesAliveCount = 0;
+
+    /// Not a mere count: a full pool hands out a living enemy again, which then dies once for two spawns.
+    std::vector<const EnemyController*> enemiesAlive;
     bool isReady = false;
 };
 
@@ -185,6 +187,7 @@ public:
 private:
     bool invertResult = false;
     Ref<Component> associated;
+    Subscription despawned;
 };
 
 class SpawnConditionInCameraView final : public SpawnConditionBase {

@@ -2,6 +2,7 @@
 
 #include "enemies/spawning/SpawnPosition.h"
 #include "engine/content/Type.h"
+#include "engine/scene/SceneObject.h"
 
 namespace ossmark {
 
@@ -16,6 +17,8 @@ void SpawnTimeData::Describe(Type<SpawnTimeData>& type) {
 }
 
 void SpawnTimeData::OnGameStart(Component& host) {
+    if (isInfinityLoop && timer.delay <= 0)
+        throw ContentError(host.GetObject().FullName() + ": an endless timed group needs a delay above 0");
     parent = &host;
     host.Listen(timer.OnCoolDownChanged, [this](bool running) { OnTimerChanged(running); });
     timer.StartCoolDown(host);
