@@ -76,7 +76,11 @@ void SaveManager::DoSave() {
 
 void SaveManager::DeleteSaveAndQuit() {
     SetEnabled(false);
-    SaveStore::Delete(path);
+    try {
+        SaveStore::Delete(path);
+    } catch (const std::system_error& error) {
+        LogError("The save was not deleted: {}", error.what());
+    }
     GetWorld().Quit();
 }
 

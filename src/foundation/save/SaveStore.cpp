@@ -18,12 +18,10 @@ Path PreviousOf(Path file) {
     return file += ".previous";
 }
 
-Path SetAside(const Path& file) {
+Path FreeNameBeside(const Path& file) {
     for (int number = 1;; ++number) {
-        Path aside = fmt::format("{}.unreadable-{}", file.string(), number);
-        if (std::filesystem::exists(aside)) continue;
-        std::filesystem::rename(file, aside);
-        return aside;
+        Path name = fmt::format("{}.unreadable-{}", file.string(), number);
+        if (!std::filesystem::exists(name)) return name;
     }
 }
 
@@ -51,9 +49,23 @@ bool SaveStore::Open(const Path& candidate, std::string_view password) {
         lastGood = std::move(stored);
         return true;
     } catch (const std::exception& error) {
-        LogError("Cannot read the save {} ({}); it is kept as {}", candidate.string(), error.what(),
-                 SetAside(candidate).string());
-        return false;
+        LogError("Cannot read the save {}: {}", candidate.string(), error.what());
+    }
+    unreadable.push_back(candidate);
+    try {
+        SetUnreadableAside();
+    } catch (const std::system_error& error) {
+        LogError("Nothing is saved until it can be set aside: {}", error.code().message());
+    }
+    return false;
+}
+
+void SaveStore::SetUnreadableAside() {
+    for (; !unreadable.empty(); unreadable.pop_back()) {
+        if (!std::filesystem::exists(unreadable.back())) continue;
+        const Path aside = FreeNameBeside(unreadable.back());
+        std::filesystem::rename(unreadable.back(), aside);
+        LogWarning("The unreadable save is kept as {}", aside.string());
     }
 }
 
@@ -85,6 +97,7 @@ void SaveStore::Write(std::string_view name, SaveObject object) {
 }
 
 void SaveStore::Commit() {
+    SetUnreadableAside();
     Bytes stored = AesSeal(key, AsBytes(root->dump()), header);
     stored.insert(stored.begin(), header.begin(), header.end());
     if (!lastGood.empty()) ReplaceFile(PreviousOf(file), lastGood);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "base/Files.h"
 #include "foundation/save/ISaveable.h"
@@ -25,6 +26,7 @@ public:
 
 private:
     bool Open(const Path& candidate, std::string_view password);
+    void SetUnreadableAside();
     void Decrypt(ByteView stored, std::string_view password);
     void UseSalt(ByteView salt, std::string_view password);
 
@@ -33,6 +35,9 @@ private:
     Bytes header;
     Bytes key;
     Bytes lastGood;
+
+    /// Files that a read-only folder has kept from being renamed so far.
+    std::vector<Path> unreadable;
 };
 
 }  // namespace ossmark

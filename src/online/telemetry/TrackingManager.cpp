@@ -8,6 +8,7 @@
 #include "online/component/EngineLogSink.h"
 #include "online/component/TrackingComponentBuilder.h"
 #include "online/telemetry/OnlineParameters.h"
+#include "tracking/core/Exceptions.h"
 #include "tracking/device/DesktopDevicePlugin.h"
 #include "tracking/pipeline/Tracker.h"
 
@@ -21,7 +22,14 @@ constexpr auto outputTemplate = "[Tracking.{SourceContext}] ({Level:u3}): {Messa
 class TrackingComponentHolder final : public Component {
 public:
     void OnFrame(float) override { held->OnFrame(); }
-    void OnApplicationPause(bool paused) override { held->OnApplicationPause(paused); }
+
+    void OnApplicationPause(bool paused) override {
+        try {
+            held->OnApplicationPause(paused);
+        } catch (const tracking::IOException& failure) {
+            LogError("Tracking stays suspended, as its storage cannot be opened: {}", failure.what());
+        }
+    }
 
     tracking::DesktopDevicePlugin device;
     std::unique_ptr<online::TrackingComponent> held;
@@ -34,13 +42,21 @@ void TrackingManager::Describe(Type<TrackingManager>& type) {
 }
 
 void TrackingManager::Construct(BuildSettings& settings, OnlineParameters& parameters) {
-    InitializeTracker(settings, parameters);
+    SceneObject& object = GetObject().AddChild("Quorvix.Tracking.Pipeline.Standard.TrackingComponent");
+    try {
+        InitializeTracker(object, settings, parameters);
+    } catch (const tracking::IOException& failure) {
+        object.SetActive(false);
+        return LogError("Nothing is tracked in this run, as the storage cannot be opened: {}", failure.what());
+    }
     InitializeAttribution();
 }
 
 void TrackingManager::PushEvent(const tracking::UserEvent& event) {
-    trackingComponent->StampReachability();
-    trackingComponent->Tracker().PushEvent(event);
+    if (IsTracking()) {
+        trackingComponent->StampReachability();
+        trackingComponent->Tracker().PushEvent(event);
+    }
     eventPushed.Raise(event);
 }
 
@@ -56,9 +72,8 @@ Event<const std::string&>& TrackingManager::KvidRefreshed() const {
     return trackingComponent->onKvidRefreshed;
 }
 
-void TrackingManager::InitializeTracker(const BuildSettings& settings, const OnlineParameters& parameters) {
+void TrackingManager::InitializeTracker(SceneObject& object, const BuildSettings& settings, const OnlineParameters& parameters) {
     LogInfo("[TrackingManager] Initialize Tracking");
-    SceneObject& object = GetObject().AddChild("Quorvix.Tracking.Pipeline.Standard.TrackingComponent");
     auto& holder = object.AddComponent<TrackingComponentHolder>();
     const online::TrackingHost host{.clock = GetWorld().GetHost().GetClock(),
                                     .mainThread = GetWorld().Get<MainThread>(),

@@ -28,6 +28,10 @@ public:
 
     void PushEvent(const tracking::UserEvent& event);
 
+    /// False when the data folder could not be written at the start. Pushed events then go no further.
+    [[nodiscard]] bool IsTracking() const { return trackingComponent != nullptr; }
+
+    /// These three only while it is tracking.
     [[nodiscard]] const tracking::Identifiers& Identifiers() const;
     [[nodiscard]] const std::string& Kvid() const;
     [[nodiscard]] Event<const std::string&>& KvidRefreshed() const;
@@ -41,7 +45,7 @@ public:
     AttributionSdk attribution;
 
 private:
-    void InitializeTracker(const BuildSettings& settings, const OnlineParameters& parameters);
+    void InitializeTracker(SceneObject& object, const BuildSettings& settings, const OnlineParameters& parameters);
     void InitializeAttribution();
 
     online::TrackingComponent* trackingComponent = nullptr;  ///< Owned by a child object.
