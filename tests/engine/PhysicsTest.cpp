@@ -72,6 +72,15 @@ TEST_F(PhysicsTest, AFallingBodyPassesATriggerAndLandsWithItsMomentum) {
     EXPECT_NEAR(falling.Require<Sensor>().hardest, 2 * 10, 2);
 }
 
+TEST_F(PhysicsTest, ATorqueSpinsABodyWhereItIs) {
+    auto& body = Make("components: {SphereCollider: {radius: 1}, Rigidbody: {mass: 5, useGravity: false}}", {0, 9, 0})
+                     .Require<Rigidbody>();
+    body.AddTorque({120, 0, 0});
+    Step(1);
+    EXPECT_NEAR(body.AngularVelocity().x, 1, 0.45f);
+    EXPECT_EQ(body.Velocity(), Vec3(0));
+}
+
 TEST_F(PhysicsTest, LayersAndPassableBodiesLetThingsThrough) {
     Make("{layer: Ghost, components: {BoxCollider: {}}}", {0, 0.5f, 0});
     Make("{components: {BoxCollider: {}, Rigidbody: {isKinematic: true, passable: true}}}", {5, 0.5f, 0});

@@ -72,6 +72,13 @@ void Rigidbody::AddForceAtPosition(const Vec3& force, const Vec3& position, Forc
     proxy->rigid.activate(true);
 }
 
+void Rigidbody::AddTorque(const Vec3& torque) {
+    if (isKinematic || !IsActiveAndEnabled()) return;
+    proxy->Prepare();
+    proxy->rigid.applyTorqueImpulse(ToBullet(torque * Time::physicsStep));
+    proxy->rigid.activate(true);
+}
+
 void Rigidbody::AddExplosionForce(float force, const Vec3& origin, float radius, ForceMode mode) {
     const Vec3 center = GetObject().WorldPose().TransformPoint(centerOfMass);
     const float share = radius > 0 ? 1 - Clamp01(distance(center, origin) / radius) : 1;

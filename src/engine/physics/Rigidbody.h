@@ -38,6 +38,9 @@ public:
     void AddForce(const Vec3& force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(const Vec3& force, const Vec3& position, ForceMode mode = ForceMode::Force);
 
+    /// For one physics step, in newton metres about the vector.
+    void AddTorque(const Vec3& torque);
+
     /// Away from `origin`, fading to nothing at `radius`. A radius of 0 gives the full force at any distance.
     void AddExplosionForce(float force, const Vec3& origin, float radius, ForceMode mode = ForceMode::Force);
 

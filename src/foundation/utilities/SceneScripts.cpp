@@ -46,12 +46,7 @@ void PlayerController::OnFrame(float seconds) {
         return std::max(input->Control(key).x, input->Control(other).x);
     };
     const float horizontal = held("Keyboard/Right", "Keyboard/D") - held("Keyboard/Left", "Keyboard/A");
-    const float vertical = held("Keyboard/Up", "Keyboard/W") - held("Keyboard/Down", "Keyboard/S");
-    // A torque, as two opposite forces a metre apart.
-    const Vec3 force = cross(Vec3(horizontal, 0, vertical) * Speed * seconds, worldUp);
-    auto& body = GetObject().Require<Rigidbody>();
-    body.AddForceAtPosition(force, GetObject().Position() + worldUp);
-    body.AddForceAtPosition(-force, GetObject().Position());
+    const float vertical = held("Keyboard/Up", "Keyboard/W") - held("Keyboard/Down", "Keyboard/S");    GetObject().Require<Rigidbody>().AddTorque(Vec3(horizontal, 0, vertical) * Speed * seconds);
 }
 
 void Quit::OnEnable() {
