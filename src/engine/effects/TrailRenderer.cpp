@@ -24,10 +24,12 @@ void TrailRenderer::Describe(Type<TrailRenderer>& type) {
         .Field("soft", &TrailRenderer::soft)
         .Field("blend", &TrailRenderer::blend)
         .Field("spacing", &TrailRenderer::spacing)
+        .Field("lingers", &TrailRenderer::lingers)
         .Operation("Clear", &TrailRenderer::Clear);
 }
 
 void TrailRenderer::Draw(DrawList& list) const {
+    if (points.empty() || GetTime().now - points.back().time >= time) return;
     RibbonPoint previous;
     for (size_t i = 0; i < points.size(); ++i) {
         const Point& point = points[i];
@@ -47,11 +49,22 @@ void TrailRenderer::Draw(DrawList& list) const {
 // At most one point is left in a frame.
 void TrailRenderer::OnCreate() {
     points.reserve(4 + static_cast<size_t>(time / Time::physicsStep));
+    if (lingers) Drawable::OnEnable();
+}
+
+void TrailRenderer::OnEnable() {
+    if (!lingers) Drawable::OnEnable();
 }
 
 void TrailRenderer::OnDisable() {
+    wasEmitting = false;
+    if (lingers) return;
     Drawable::OnDisable();
     Clear();
+}
+
+void TrailRenderer::OnDestroy() {
+    if (lingers) Drawable::OnDisable();
 }
 
 void TrailRenderer::OnLateFrame(float /*seconds*/) {

@@ -8,7 +8,7 @@
 
 namespace ossmark {
 
-/// Leaves a fading ribbon behind its object. Disabling it clears it, and a jump starts a new ribbon.
+/// Leaves a fading ribbon behind its object. A jump starts a new ribbon.
 class TrailRenderer final : public Drawable {
 public:
     static void Describe(Type<TrailRenderer>& type);
@@ -43,11 +43,16 @@ private:
     };
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void OnLateFrame(float seconds) override;
 
     void Extend(const Vec3& position, double now);
     void Append(const Point& point);
+
+    /// The ribbon is left to fade when the object is switched off, as a pooled one is; otherwise it is cleared.
+    bool lingers = false;
 
     std::vector<Point> points;
     bool wasEmitting = false;

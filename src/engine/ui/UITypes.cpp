@@ -14,11 +14,12 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/WorldAnchor.h"
 
 namespace ossmark {
 
 void AddUITypes(TypeRegistry& types) {
-    types.Add<Canvas, CanvasGroup, Mask, Rect, Layout>();
+    types.Add<Canvas, CanvasGroup, Mask, Rect, Layout, WorldAnchor>();
     types.Add<UIImage, Text, Polyline, Rays>();
     types.Add<Button, Toggle, ToggleGroup, Slider, SliderGrip, TextInput, Dropdown, ScrollView>();
     types.Add<Appear, Pulse, Flash, FrameRateOverlay>();

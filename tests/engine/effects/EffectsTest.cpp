@@ -108,5 +108,22 @@ TEST_F(EffectsTest, ATrailHasGapsWhereItDidNotEmitOrJumpedAndFadesAway) {
     EXPECT_TRUE(Drawn(trail).effectTriangles.empty());
 }
 
+TEST_F(EffectsTest, ALingeringTrailOutlastsItsObjectAndIsNotJoinedToTheNextLife) {
+    SceneObject& rocket = Make("components: {TrailRenderer: {flat: true, time: 1, lingers: true}}");
+    const auto& trail = rocket.Require<TrailRenderer>();
+    for (const int start : {0, 3}) {
+        rocket.SetActive(true);
+        for (const int z : {start, start + 1}) {
+            rocket.SetPosition(Vec3(0, 0, z));
+            Step(1);
+        }
+        rocket.SetActive(false);
+    }
+    Step(30);
+    EXPECT_EQ(Drawn(trail).effectTriangles.size(), 12u);
+    Step(35);
+    EXPECT_TRUE(Drawn(trail).effectTriangles.empty());
+}
+
 }  // namespace
 }  // namespace ossmark
