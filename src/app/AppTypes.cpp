@@ -17,7 +17,6 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UITypes.h"
 #include "foundation/FoundationTypes.h"
-#include "foundation/audio/CueTypes.h"
 #include "foundation/boot/LoaderLevel.h"
 #include "interface/InterfaceTypes.h"
 #include "meta/MetaTypes.h"
@@ -42,7 +41,6 @@ void AddAppTypes(TypeRegistry& types) {
     AddObjectiveTypes(types);
     AddFoundationTypes(types);
     AddAudioTypes(types);
-    AddCueTypes(types);
     AddTelemetryTypes(types);
     AddCarTypes(types);
     AddRenderTypes(types);

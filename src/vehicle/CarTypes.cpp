@@ -15,6 +15,7 @@
 #include "vehicle/effects/VFXManager.h"
 #include "vehicle/garage/CarUpgradeFX.h"
 #include "vehicle/garage/GarageCar.h"
+#include "vehicle/garage/GarageCarNode.h"
 #include "vehicle/ramming/BumpableObject.h"
 #include "vehicle/ramming/CarAutoRespawner.h"
 #include "vehicle/ramming/CarBumpController.h"

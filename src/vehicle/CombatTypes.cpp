@@ -21,7 +21,9 @@
 #include "vehicle/weapons/AimHelpers.h"
 #include "vehicle/weapons/Heat.h"
 #include "vehicle/weapons/PhysicsOverlap.h"
-#include "vehicle/weapons/Turrets.h"
+#include "vehicle/weapons/TurretMachineGun.h"
+#include "vehicle/weapons/TurretShotgun.h"
+#include "vehicle/weapons/TurretSpreadRocket.h"
 
 namespace ossmark {
 

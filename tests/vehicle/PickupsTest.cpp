@@ -10,7 +10,8 @@
 #include "vehicle/buffs/BuffContainer.h"
 #include "vehicle/damage/Shield.h"
 #include "vehicle/perks/PerkManager.h"
-#include "vehicle/weapons/Turrets.h"
+#include "vehicle/weapons/TurretMachineGun.h"
+#include "vehicle/weapons/TurretSpreadRocket.h"
 
 namespace ossmark {
 namespace {
@@ -64,11 +65,16 @@ TEST_F(PickupsTest, AHealthPackWaitsForAHurtCarAndComesBackAfterItsCooldown) {
     EXPECT_EQ(collected, std::vector{Id::HEALTH});
     EXPECT_TRUE(car->Find("Healed")->IsActive());
 
+    const Text& countdown = *point.GetObject().GetComponentInChildren<Text>(true);
+    EXPECT_TRUE(countdown.IsActiveAndEnabled());
+    EXPECT_EQ(countdown.GetText(), " 2");
+
     game.Run(1.7f);
     EXPECT_FALSE(point.IsBoosterSpawned());
     EXPECT_FALSE(car->Find("Healed")->IsActive());
     game.Run(0.4f);
     EXPECT_TRUE(point.IsBoosterSpawned());
+    EXPECT_FALSE(countdown.IsActiveAndEnabled());
 }
 
 TEST_F(PickupsTest, ANegativeCooldownSpawnsOnceAndZeroNever) {

@@ -1,3 +1,4 @@
+#include "foundation/input/InputProvider.h"
 #include "foundation/profile/Preferences.h"
 #include "vehicle/FiringRange.h"
 #include "vehicle/buffs/BuffContainer.h"
@@ -5,7 +6,9 @@
 #include "vehicle/projectiles/ProjectileBullet.h"
 #include "vehicle/specials/SpecialAttackFireDash.h"
 #include "vehicle/weapons/Heat.h"
-#include "vehicle/weapons/Turrets.h"
+#include "vehicle/weapons/TurretMachineGun.h"
+#include "vehicle/weapons/TurretShotgun.h"
+#include "vehicle/weapons/TurretSpreadRocket.h"
 
 namespace ossmark {
 namespace {
@@ -188,6 +191,38 @@ TEST_F(WeaponsTest, TheBurstPiercesEnemiesAndGivesTheGunBack) {
     EXPECT_LE(CountHits(front, DamageType::BULLETSPECIAL), 60);
     EXPECT_GT(CountHits(behind, DamageType::BULLETSPECIAL), 20);
     EXPECT_EQ(hits.back().damage, Stats().specialDamage);
+}
+
+TEST_F(WeaponsTest, TheBurstTakesUpANewTargetAfterALull) {
+    Park(CarId::CAR_MEDIUM_1);
+    auto& first = AddEnemy(5, 0).Require<DamageReceiver>();
+    Charge();
+    game.TapKey("Space");
+    game.Run(0.3f);
+    first.Damage(first.GetHpShieldAmount(), DamageType::BUMP);
+    game.Run(0.3f);
+    const SceneObject& second = AddEnemy(-5, 0);
+    game.Run(1);
+    EXPECT_GT(CountHits(second, DamageType::BULLETSPECIAL), 5);
+}
+
+TEST_F(WeaponsTest, TheSpecialAttackDoesNotLaunchInAPause) {
+    Park(CarId::CAR_HEAVY_1);
+    AddEnemy(0, 5);
+    Charge();
+    world.GetTime().scale = 0;
+    game.TapKey("Space");
+    game.Step(2);
+    EXPECT_TRUE(OnCar<SpecialAttackBase>().IsReady());
+}
+
+TEST_F(WeaponsTest, ACarThatEndsWithTheSpecialButtonHeldGivesAimingBack) {
+    Park(CarId::CAR_MEDIUM_1);
+    const auto& input = game.Resolve<InputProvider>();
+    Touch("SpecialAttack", {1, 0});
+    ASSERT_FALSE(input.IsActionEnabled(ActionTypes::Aim));
+    world.OpenScene("Garage");
+    EXPECT_TRUE(input.IsActionEnabled(ActionTypes::Aim));
 }
 
 TEST_F(WeaponsTest, ABouncingBulletEndsAtTheFourthWall) {

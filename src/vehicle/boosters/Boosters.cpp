@@ -6,7 +6,8 @@
 #include "vehicle/damage/Health.h"
 #include "vehicle/damage/Shield.h"
 #include "vehicle/driving/Car.h"
-#include "vehicle/weapons/Turrets.h"
+#include "vehicle/weapons/TurretMachineGun.h"
+#include "vehicle/weapons/TurretSpreadRocket.h"
 
 namespace ossmark {
 
@@ -45,27 +46,11 @@ bool BoosterShield::MeetSoftConditions(const SceneObject& car) const {
 
 bool BoosterShield::CanBePickuped(const SceneObject& collector) const {
     const auto* shield = collector.GetComponent<Shield>();
-    return shield && shield->CanRecovery();
+    return shield && (Overflows() || shield->CanRecovery());
 }
 
 void BoosterShield::DoPickup(SceneObject& collector) {
-    collector.Require<Shield>().Recovery(static_cast<float>(amount), false);
-}
-
-void BoosterShieldShard::Describe(ossmark::Type<BoosterShieldShard>& type) {
-    type.Base<BoosterBase>().Field("shieldToSpawn", &BoosterShieldShard::shieldToSpawn);
-}
-
-bool BoosterShieldShard::MeetSoftConditions(const SceneObject& car) const {
-    return car.Require<Shield>().GetProgress() < shieldToSpawn;
-}
-
-bool BoosterShieldShard::CanBePickuped(const SceneObject& collector) const {
-    return collector.GetComponent<Shield>() != nullptr;
-}
-
-void BoosterShieldShard::DoPickup(SceneObject& collector) {
-    collector.Require<Shield>().Recovery(static_cast<float>(amount), true);
+    collector.Require<Shield>().Recovery(static_cast<float>(amount), Overflows());
 }
 
 void BoosterAttackUp::Describe(ossmark::Type<BoosterAttackUp>& type) {

@@ -43,33 +43,28 @@ private:
     float healthToSpawn = 0.8f;
 };
 
-class BoosterShield final : public BoosterInstant {
+class BoosterShield : public BoosterInstant {
 public:
     static void Describe(ossmark::Type<BoosterShield>& type);
 
     [[nodiscard]] BOOSTERS_BOOSTERS::ID Type() const override { return BOOSTERS_BOOSTERS::ID::SHIELD; }
-    [[nodiscard]] bool MeetSoftConditions(const SceneObject& car) const override;
+    [[nodiscard]] bool MeetSoftConditions(const SceneObject& car) const final;
 
 private:
-    [[nodiscard]] bool CanBePickuped(const SceneObject& collector) const override;
-    void DoPickup(SceneObject& collector) override;
+    [[nodiscard]] bool CanBePickuped(const SceneObject& collector) const final;
+    void DoPickup(SceneObject& collector) final;
+    [[nodiscard]] virtual bool Overflows() const { return false; }
 
     float shieldToSpawn = 0.9f;
 };
 
 /// Adds to the shield even when that is full.
-class BoosterShieldShard final : public BoosterInstant {
+class BoosterShieldShard final : public BoosterShield {
 public:
-    static void Describe(ossmark::Type<BoosterShieldShard>& type);
-
     [[nodiscard]] BOOSTERS_BOOSTERS::ID Type() const override { return BOOSTERS_BOOSTERS::ID::SHIELD_SHARD; }
-    [[nodiscard]] bool MeetSoftConditions(const SceneObject& car) const override;
 
 private:
-    [[nodiscard]] bool CanBePickuped(const SceneObject& collector) const override;
-    void DoPickup(SceneObject& collector) override;
-
-    float shieldToSpawn = 0.9f;
+    [[nodiscard]] bool Overflows() const override { return true; }
 };
 
 class BoosterAttackUp final : public BoosterPermanent {

@@ -1,11 +1,8 @@
 #include "vehicle/garage/GarageCar.h"
 
 #include "engine/content/Type.h"
-#include "engine/scene/World.h"
-#include "foundation/catalogue/VisualDatabase.h"
 #include "foundation/profile/Inventory.h"
 #include "vehicle/driving/Car.h"
-#include "vehicle/registry/CarProvider.h"
 
 namespace ossmark {
 
@@ -25,23 +22,6 @@ void GarageCar::UpdateLook() const {
     const bool unlocked = inventory->cars.IsUnlocked(carComponent->id);
     for (const auto& visual : lockedCarVisuals) visual->SetActive(!unlocked);
     for (const auto& visual : carVisuals) visual->SetActive(unlocked);
-}
-
-void GarageCarNode::Construct(Container& container, VisualDatabase& visuals, CarProvider& provider) {
-    diContainer = &container;
-    visualDB = &visuals;
-    carProvider = &provider;
-}
-
-void GarageCarNode::OnCreate() {
-    carProvider->Clear();
-    for (const CarVisualData& entry : visualDB->allCars) {
-        SceneObject& model =
-            diContainer->Instantiate(GetWorld().GetContent().LoadTemplate(entry.garageCarRef), &GetObject());
-        model.SetActive(false);
-        carProvider->AddCar(model.Require<Car>());
-    }
-    carProvider->EnableSelectedCar();
 }
 
 }  // namespace ossmark

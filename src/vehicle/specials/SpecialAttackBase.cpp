@@ -37,7 +37,7 @@ void SpecialAttackBase::SpecialAttack(const InputContext& context) {
         inputProvider->DisableAction(ActionTypes::Aim);
     } else if (context.phase == InputPhase::Canceled) {
         EndPress();
-    } else if (IsReady() && (wasAiming || HasAutoFire())) {
+    } else if (IsReady() && (wasAiming || HasAutoFire()) && GetTime().scale > 0) {
         PerformSpecialAttack();
         currentFill = 0;
         EndPress();
@@ -65,6 +65,11 @@ void SpecialAttackBase::OnCreate() {
 
 float SpecialAttackBase::ModifyDamage(float damage) const {
     return carProvider->GetCurrentCar()->Require<BuffContainer>().ModifyDamage(damage);
+}
+
+// The actions outlive the car, and the release of a button that is held now will not reach it.
+void SpecialAttackBase::OnDisable() {
+    if (isStarted) EndPress();
 }
 
 void SpecialAttackBase::OnFirstFrame() {

@@ -15,7 +15,7 @@ enum class AimType { Directional, AngleSpread, Radius };
 OSSMARK_ENUM(AimType, Directional, AngleSpread, Radius)
 
 /// A car's special attack. Hits on enemies charge it; the player aims it while holding its button and lets go to
-/// launch.
+/// launch. Keys reach it while the game is paused, but then it does not launch.
 class SpecialAttackBase : public Component, public IInputSpecialAttack, public IInputAimSpecial {
 public:
     static void Describe(Type<SpecialAttackBase>& type);
@@ -62,6 +62,7 @@ protected:
     EnemyContainer* enemyContainer = nullptr;
 
 private:
+    void OnDisable() final;
     void OnFirstFrame() final;
     void OnFrame(float seconds) final;
     void EndPress();

@@ -6,7 +6,7 @@
 #include "vehicle/damage/Health.h"
 #include "vehicle/projectiles/AProjectile.h"
 #include "vehicle/projectiles/ProjectileFactory.h"
-#include "vehicle/weapons/Turrets.h"
+#include "vehicle/weapons/TurretMachineGun.h"
 
 namespace ossmark {
 
@@ -39,6 +39,7 @@ void SpecialAttackBouncyBullets::PerformSpecialAttack() {
     shootDirection = Flat(wasAiming ? aimDirection3D : mainTurret->GetObject().Forward());
     targetEnemy = nullptr;
     if (hasAutoAim && !wasAiming) PickTarget();
+    isHunting = static_cast<bool>(targetEnemy);
 
     const int shotsPerPoint = burstClip / static_cast<int>(shootPoints.size());
     for (const Ref<SceneObject>& point : shootPoints)
@@ -58,7 +59,7 @@ void SpecialAttackBouncyBullets::PickTarget() {
 }
 
 void SpecialAttackBouncyBullets::KeepAim() {
-    const bool died = targetEnemy && targetEnemy->IsDead();
+    const bool died = isHunting && (!targetEnemy || targetEnemy->IsDead());
     if (died) PickTarget();
     if (targetEnemy && (died || followTarget))
         shootDirection = Flat(targetEnemy->GetObject().Position() - GetObject().Position());

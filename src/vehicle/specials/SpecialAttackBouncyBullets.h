@@ -46,6 +46,9 @@ private:
     float lastShootDelay = 0;
     Vec3 shootDirection{0};
     Ref<Health> targetEnemy;
+
+    /// The burst began on a target, so it takes the next one whenever one is in reach.
+    bool isHunting = false;
     ProjectileFactory* projectileFactory = nullptr;
 };
 

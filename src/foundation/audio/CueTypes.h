@@ -1,9 +1,0 @@
-#pragma once
-
-namespace ossmark {
-
-class TypeRegistry;
-
-void AddCueTypes(TypeRegistry& types);
-
-}  // namespace ossmark
