@@ -46,7 +46,8 @@ void PlayerController::OnFrame(float seconds) {
         return std::max(input->Control(key).x, input->Control(other).x);
     };
     const float horizontal = held("Keyboard/Right", "Keyboard/D") - held("Keyboard/Left", "Keyboard/A");
-    const float vertical = held("Keyboard/Up", "Keyboard/W") - held("Keyboard/Down", "Keyboard/S");    GetObject().Require<Rigidbody>().AddTorque(Vec3(horizontal, 0, vertical) * Speed * seconds);
+    const float vertical = held("Keyboard/Up", "Keyboard/W") - held("Keyboard/Down", "Keyboard/S");
+    GetObject().Require<Rigidbody>().AddTorque(Vec3(horizontal, 0, vertical) * Speed * seconds);
 }
 
 void Quit::OnEnable() {

@@ -72,7 +72,8 @@ Event<const std::string&>& TrackingManager::KvidRefreshed() const {
     return trackingComponent->onKvidRefreshed;
 }
 
-void TrackingManager::InitializeTracker(SceneObject& object, const BuildSettings& settings, const OnlineParameters& parameters) {
+void TrackingManager::InitializeTracker(SceneObject& object, const BuildSettings& settings,
+                                        const OnlineParameters& parameters) {
     LogInfo("[TrackingManager] Initialize Tracking");
     auto& holder = object.AddComponent<TrackingComponentHolder>();
     const online::TrackingHost host{.clock = GetWorld().GetHost().GetClock(),
