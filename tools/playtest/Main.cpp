@@ -35,6 +35,8 @@ public:
         AddCar(battle);
         battle.add_flag("--render", options.render, "Draw every frame");
 
+        Add("tour", "Click through every screen and popup", RunTour);
+
         CLI::App& monkey = Add("monkey", "Send random input through menus and missions", RunMonkey);
         monkey.add_option("--frames", options.frames, "For how long")->check(CLI::PositiveNumber);
         monkey.add_flag_callback(
