@@ -2,6 +2,7 @@
 
 #include "engine/content/Type.h"
 #include "engine/inject/Container.h"
+#include "engine/scene/World.h"
 #include "foundation/catalogue/VisualDatabase.h"
 #include "foundation/profile/Career.h"
 #include "foundation/profile/Garage.h"
@@ -95,6 +96,8 @@ void Conditions::ShowGoals() {
 }
 
 void Conditions::OnLateFrame(float) {
+    // The result of a mission that is being left would stay up over the next scene.
+    if (GetWorld().IsLoadingScene()) return;
     if (MainGoal().ShouldWon()) return Won();
     if (std::ranges::none_of(looseConditions, [](const auto& condition) { return condition->ShouldLoose(); })) return;
     if (std::ranges::any_of(winConditions, [](const auto& goal) { return goal->GetStarsCount() > 0; })) return Won();

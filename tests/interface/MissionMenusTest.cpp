@@ -5,6 +5,7 @@
 #include "interface/InterfaceTest.h"
 #include "interface/menus/Popups.h"
 #include "interface/menus/Screens.h"
+#include "vehicle/damage/DamageReceiver.h"
 #include "vehicle/registry/CarProvider.h"
 
 namespace ossmark {
@@ -59,6 +60,16 @@ TEST_F(MissionMenusTest, RestartingBringsANewCarAndANewCountdown) {
     EXPECT_FALSE(firstCar);
     EXPECT_TRUE(Shows("CarBars/CarBars"));
     EXPECT_EQ(At<Text>("Countdown/Number").GetText(), "3");
+}
+
+TEST_F(MissionMenusTest, AMissionThatIsBeingLeftOpensNothingOverTheNext) {
+    game.TapKey("Escape");
+    Click("Buttons/Restart");
+    game.Resolve<CarProvider>().GetCurrentCar()->Require<DamageReceiver>().Damage(1e6f, DamageType::CLAW);
+    Send(FocusEvent{false});
+    game.Run(1);
+    EXPECT_TRUE(At("Popup").Children().empty());
+    EXPECT_EQ(world.GetTime().scale, 1);
 }
 
 TEST_F(MissionMenusTest, ThePausePopupCanLeaveForTheGarageItself) {

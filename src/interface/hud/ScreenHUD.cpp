@@ -80,7 +80,7 @@ void ScreenHUD::OnApplicationFocus(bool focused) {
 }
 
 void ScreenHUD::Pause() {
-    if (GetTime().scale > 0 && !missionOver) uiFactory->Open<PopupPause>();
+    if (GetTime().scale > 0 && !missionOver && !GetWorld().IsLoadingScene()) uiFactory->Open<PopupPause>();
 }
 
 UIControlPointPointer& ScreenHUD::InstantiatePointer() {
