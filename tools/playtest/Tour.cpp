@@ -1,4 +1,5 @@
 #include <nlohmann/json.hpp>
+
 #include <set>
 
 #include "foundation/catalogue/VisualDatabase.h"
@@ -145,7 +146,8 @@ void RunTour(const PlaytestOptions& options, Report& report) {
         Tour tour(options, cheats, seen);
         for (const auto leg : legs) (tour.*leg)();
     };
-    walk(false, {&Tour::Arrive, &Tour::BrowseMenu, &Tour::WinFirstMission, &Tour::QuitSecondMission, &Tour::ClaimPrizes});
+    walk(false,
+         {&Tour::Arrive, &Tour::BrowseMenu, &Tour::WinFirstMission, &Tour::QuitSecondMission, &Tour::ClaimPrizes});
     walk(true, {&Tour::Arrive, &Tour::BrowseCheats});
     report["screens"] = seen;
     report["count"] = seen.size();
