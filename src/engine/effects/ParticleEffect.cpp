@@ -58,7 +58,7 @@ void ParticleEmitter::Draw(const Batch& batch, DrawList& list) const {
             case ParticleLook::Streak: DrawStreak(particle, list); break;
             case ParticleLook::Mesh: DrawMesh(batch, particle, random, list); break;
             case ParticleLook::Light:
-                list.Add(DrawList::Light{particle.position, particle.size, particle.color * particle.color.a});
+                list.Add(DrawList::Light{particle.position, particle.size, particle.color, particle.color.a, true});
                 break;
         }
     }

@@ -46,6 +46,9 @@ public:
         float range;
         Color color;
         float intensity;
+
+        /// A flash brightens the picture round it, at a fraction of the cost of a lamp, which lights every surface.
+        bool flash = false;
     };
 
     /// Meshes of one model and blend are drawn in one call.

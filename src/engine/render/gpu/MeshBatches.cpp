@@ -23,13 +23,12 @@ void MeshBatches::Prepare(const DrawList& list, const Frustum& camera, const Fru
         if (casts) entries.push_back({Group::Casters, 0, upload, false, mirrored, &mesh});
         if (!seen) continue;
 
-        // Scenery comes first, so that what it paints on the ground lies under all else that is translucent.
-        const int order = mesh.model->tiled ? -1 : static_cast<int>(mesh.blend);
         const Vec3& eye = list.camera.position;
         const Vec3 nearest = mesh.model->tiled ? Flat(eye) : glm::clamp(eye, bounds.least, bounds.most);
         const bool coarse = distance(nearest, eye) > fineRange;
-        entries.push_back(
-            {mesh.blend == Blend::Opaque ? Group::Opaque : Group::SeeThrough, order, upload, coarse, mirrored, &mesh});
+        const Group opaque = mesh.model->tiled ? Group::Scenery : Group::Opaque;
+        entries.push_back({mesh.blend == Blend::Opaque ? opaque : Group::SeeThrough, static_cast<int>(mesh.blend),
+                           upload, coarse, mirrored, &mesh});
     }
     std::ranges::sort(entries, {}, [](const Entry& entry) { return std::pair(entry.Key(), entry.mesh); });
 

@@ -10,7 +10,7 @@ namespace ossmark {
 /// A frame's meshes, culled and sorted into instanced draw calls.
 class MeshBatches {
 public:
-    enum class Group { Casters, Opaque, SeeThrough };
+    enum class Group { Casters, Scenery, Opaque, SeeThrough };
 
     /// Keeps what the camera or the sun sees. Meshes beyond `fineRange` metres will be drawn coarse.
     void Prepare(const DrawList& list, const Frustum& camera, const Frustum& sun, float fineRange);

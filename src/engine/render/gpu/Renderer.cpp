@@ -14,6 +14,10 @@ constexpr int bestShadowSize = 2048;
 /// Quick drawing leaves out small details where a pixel is larger than this, in metres.
 constexpr float finestPixel = 0.018f;
 
+/// What makes a flash look like a lamp of the same range and intensity.
+constexpr float flashRadius = 0.75f;
+constexpr float flashStrength = 0.6f;
+
 Vec3 Linear(const Color& color) {
     const Vec3 shown(color.ToVec4());
     return shown * shown;
@@ -39,7 +43,7 @@ FrameUniforms Describe(const DrawList& list, const View& view, const ShadowMap& 
     int lamps = 0;
     for (const DrawList::Light& light : list.lights) {
         if (lamps == FrameUniforms::mostLamps) break;
-        if (!camera.Touches({light.position - light.range, light.position + light.range})) continue;
+        if (light.flash || !camera.Touches({light.position - light.range, light.position + light.range})) continue;
         frame.lampPlaces[lamps] = {light.position, 1 / (light.range * light.range)};
         frame.lampColors[lamps++] = {Linear(light.color) * light.intensity, 0};
     }
@@ -117,7 +121,9 @@ void Renderer::Draw(const DrawList& list, const View& view, GLuint framebuffer, 
     grain.Bind(GrainUnit);
     DrawMeshes(frame.viewProjection, {.lamps = static_cast<int>(frame.screen.z), .softShadows = best});
     glDisable(GL_CULL_FACE);
+    DrawFlashes(list);
     DrawEffects(list);
+    glFlush();
 
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
@@ -139,15 +145,35 @@ void Renderer::DrawMeshes(const Mat4& camera, const Shaders::Options& options) {
         shaders.Use(pass, options);
         batches.Draw(group, layer, camera, statistics);
     };
-    draw(Pass::Solid, Group::Opaque, Model::Fine);
-    draw(Pass::Land, Group::Opaque, Model::Land);
+    // A software renderer sets triangles up on this thread and fills them on its own, but only once they are flushed.
+    // Scenery has many pixels and few triangles, so it goes first and is filled while the rest is set up.
+    for (const Group group : {Group::Scenery, Group::Opaque}) {
+        draw(Pass::Solid, group, Model::Fine);
+        draw(Pass::Land, group, Model::Land);
+        glFlush();
+    }
 
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    draw(Pass::Translucent, Group::Scenery, Model::Translucent);
     draw(Pass::Translucent, Group::Opaque, Model::Translucent);
     draw(Pass::SeeThrough, Group::SeeThrough, Model::Fine);
     draw(Pass::Translucent, Group::SeeThrough, Model::Translucent);
+}
+
+void Renderer::DrawFlashes(const DrawList& list) {
+    flashes.Reset(list.camera);
+    for (const DrawList::Light& light : list.lights) {
+        if (!light.flash) continue;
+        flashes.AddSprite(light.position, light.range * flashRadius,
+                          light.color.WithAlpha(light.intensity * flashStrength), Blend::Additive);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glBlendFunc(GL_DST_COLOR, GL_ONE);
+    DrawEffects(flashes);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void Renderer::DrawEffects(const DrawList& list) {

@@ -24,11 +24,13 @@ private:
     void Draw(const DrawList& list, const View& view, GLuint framebuffer, bool best);
     void DrawShadows(const Mat4& sun);
     void DrawMeshes(const Mat4& camera, const Shaders::Options& options);
+    void DrawFlashes(const DrawList& list);
     void DrawEffects(const DrawList& list);
 
     const bool software = gl::IsSoftware();
     Shaders shaders;
     MeshBatches batches;
+    DrawList flashes;
     gl::Texture grain;
     gl::Buffer frameUniforms;
     gl::Buffer effectVertices;
