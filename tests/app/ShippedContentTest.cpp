@@ -1,5 +1,6 @@
 #include "app/GameTest.h"
 #include "engine/content/Node.h"
+#include "foundation/catalogue/VisualDatabase.h"
 
 namespace ossmark {
 namespace {
@@ -14,6 +15,12 @@ TEST_F(ShippedContentTest, EveryFileLoads) {
             ADD_FAILURE() << error.what();
         }
     }
+}
+
+TEST_F(ShippedContentTest, TheCatalogueIsComplete) {
+    std::ignore = log.Take(LogLevel::Warning);
+    game.Resolve<VisualDatabase>().Validate();
+    EXPECT_EQ(log.Take(LogLevel::Warning), std::vector<std::string>());
 }
 
 TEST_F(ShippedContentTest, BootLeadsToTheGarage) {

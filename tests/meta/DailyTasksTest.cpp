@@ -1,5 +1,4 @@
 #include "enemies/unit/EnemyController.h"
-#include "foundation/catalogue/VisualDatabase.h"
 #include "foundation/profile/Career.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/sheets/Database.h"
@@ -120,7 +119,6 @@ TEST_F(DailyTasksTest, MidnightReplacesTheTasksOnceAlsoOnTheOpenScreen) {
 }
 
 TEST_F(DailyTasksTest, OnlyAFinishedTaskIsClaimedAndItPaysItsCoins) {
-    game.Resolve<VisualDatabase>().Validate();
     DailyTaskBase& task = *manager.Tasks().back();
     task.SetCurrentAmount(1e6f);
     const int expected = inventory.currencies.Coins() + task.rewardSC;
