@@ -26,7 +26,7 @@ void DamageReceiver::OnCreate() {
 }
 
 void DamageReceiver::Damage(float damage, DamageType type) {
-    if (IsDead()) return;
+    if (invulnerable || IsDead()) return;
     if (buffContainer) {
         if (type == DamageType::FIRE_BULLET)
             buffContainer->ApplyBuff(std::make_shared<BuffEnemyBurning>(burnDamage, burnInterval, burnTicks));

@@ -38,6 +38,7 @@ public:
     /// With the amount by which the killing hit exceeded the hit points.
     BoundEvent<float> OnDie;
     DamageType deathReason = DamageType::NONE;
+    bool invulnerable = false;
 
 private:
     static constexpr float never = std::numeric_limits<float>::lowest();
