@@ -11,6 +11,10 @@
 #include "interface/framework/TopBar.h"
 #include "interface/framework/UIService.h"
 #include "interface/framework/Widgets.h"
+#include "interface/garage/CarControls.h"
+#include "interface/garage/GarageCamera.h"
+#include "interface/garage/GarageDualStatBar.h"
+#include "interface/garage/ScreenGarage.h"
 #include "interface/hud/BloodScreen.h"
 #include "interface/hud/CountDownText.h"
 #include "interface/hud/FadeTexts.h"
@@ -44,6 +48,9 @@ void AddInterfaceTypes(TypeRegistry& types) {
 
     types.Add<ScreenCareer, CareerSeason, CareerNodeHint, PopupCarClaim, PopupFinishClaim>();
     types.Add<CareerLevelNode, CareerCarNode, CareerFinishNode, CareerRewardNode>();
+
+    types.Add<ScreenGarage, ScreenGarageMain, GarageDualStatBar, GarageCameraController, GarageOverlayScreen>();
+    types.Add<UICarSwapZone, GarageSwipeRotator, UISwitchNextCar>();
 
     types.Add<ScreenHUD, CountDownText, OnScreenButton, UIStick, UIStickZone, SpecialAttackButton>();
     types.Add<UIRespawnCar, UIRestartLevel, TurretHeatUI, BloodScreenCracks, BloodScreenFX, FlyTextManager>();
