@@ -115,7 +115,8 @@ TEST_F(DesktopTest, ANewPlayerDrivesAMissionAndIsKnownAtTheNextStart) {
     ClickThrough({"Keys/Key2", "Keys/Key2", "Window/Accept"}, "PopupTutorialFirstTime");
     ClickThrough({"Window/Ok", "Buttons/Play"}, "ScreenCareer");
 
-    ClickThrough({"Briefing/Select"}, "ScreenLoading");
+    ClickThrough({"Briefing/Select"}, "ScreenGarage");
+    ClickThrough({"Start"}, "ScreenLoading");
     game.Await("ScreenHUD");
 
     ASSERT_TRUE(Eventually([&] { return !PictureMoves(3); }));

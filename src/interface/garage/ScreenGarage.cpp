@@ -12,9 +12,9 @@
 #include "interface/framework/Widgets.h"
 #include "interface/garage/GarageDualStatBar.h"
 #include "meta/gift/TimeGiftUI.h"
+#include "vehicle/effects/PooledObjectList.h"
 #include "vehicle/registry/CarProvider.h"
 #include "vehicle/registry/CarsDB.h"
-#include "vehicle/effects/PooledObjectList.h"
 
 namespace ossmark {
 namespace {
