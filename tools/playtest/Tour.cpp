@@ -43,7 +43,8 @@ public:
     void WinFirstMission() {
         Click({"Buttons/Play", "Briefing/Select"});
         See("ScreenGarage");
-        Visit("Start", "ScreenLoading");
+        hand.Click("Start");
+        See("ScreenLoading", 1);
         Await("ScreenHUD");
         Drive(20);
         See("ScreenHUD", 0);
