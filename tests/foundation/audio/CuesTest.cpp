@@ -6,6 +6,7 @@
 #include "foundation/audio/AudioManager.h"
 #include "foundation/audio/Countdown.h"
 #include "interface/framework/UILayerComponent.h"
+#include "meta/tasks/DailyTasksMgr.h"
 #include "support/SoundLevels.h"
 #include "vehicle/damage/DamageReceiver.h"
 #include "vehicle/driving/Wheel.h"
@@ -58,6 +59,8 @@ TEST_F(CuesTest, TheCarReportsHitsDriftsAndRampages) {
     }
     EXPECT_EQ(Heard(), Names(2, "drift_loop"));
 
+    // The tasks would ask this hollow enemy how it died.
+    for (const auto& task : game.Resolve<DailyTasksMgr>().Tasks()) task->Finish();
     EnemyController enemy;
     const auto kill = [&](int count) {
         for (int i = 0; i < count; ++i) EnemyController::OnEnemyDied.Raise(enemy);
