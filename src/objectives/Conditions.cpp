@@ -98,6 +98,8 @@ void Conditions::ShowGoals() {
 void Conditions::OnLateFrame(float) {
     // The result of a mission that is being left would stay up over the next scene.
     if (GetWorld().IsLoadingScene()) return;
+    // Nor does it end under a popup that has stopped time, which the result needs in order to appear.
+    if (GetTime().scale == 0) return;
     if (MainGoal().ShouldWon()) return Won();
     if (std::ranges::none_of(looseConditions, [](const auto& condition) { return condition->ShouldLoose(); })) return;
     if (std::ranges::any_of(winConditions, [](const auto& goal) { return goal->GetStarsCount() > 0; })) return Won();

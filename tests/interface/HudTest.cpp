@@ -94,6 +94,22 @@ TEST_F(HudTest, AnEnemyHasABarWhileHurtAndUntilItsLastNumberFades) {
     EXPECT_EQ(pool.Spawned(), 0);
 }
 
+TEST_F(HudTest, AnEnemyThatHealsUnderFireKeepsItsOneBar) {
+    Health& health = game.InstantiateText("components: {Health: , UISecondaryHPBarCreator: }").Require<Health>();
+    health.TakeDamage(10);
+    health.TakeDamage(10);
+    health.Heal(20);
+    game.Step();
+    health.TakeDamage(10);
+    EXPECT_EQ(hud.secondaryBarsPool->Spawned(), 1);
+    game.Run(2);
+    EXPECT_TRUE(Shows("Visual/Health"));
+
+    health.Heal(10);
+    game.Step();
+    EXPECT_EQ(hud.secondaryBarsPool->Spawned(), 0);
+}
+
 TEST_F(HudTest, PointersStandAtTheEdgeOnlyForTargetsOffTheScreen) {
     UIControlPointPointer& pointer = hud.InstantiatePointer();
     pointer.SetPoint({2, 0, 2});

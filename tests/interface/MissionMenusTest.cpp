@@ -5,6 +5,7 @@
 #include "interface/InterfaceTest.h"
 #include "interface/menus/Popups.h"
 #include "interface/menus/Screens.h"
+#include "objectives/Conditions.h"
 #include "vehicle/damage/DamageReceiver.h"
 #include "vehicle/registry/CarProvider.h"
 
@@ -70,6 +71,23 @@ TEST_F(MissionMenusTest, AMissionThatIsBeingLeftOpensNothingOverTheNext) {
     game.Run(1);
     EXPECT_TRUE(At("Popup").Children().empty());
     EXPECT_EQ(world.GetTime().scale, 1);
+}
+
+TEST_F(MissionMenusTest, AnEndInTheFrameOfAPauseWaitsForTheResumeAndLeadsToTheRewards) {
+    WinBase& goal = game.Resolve<Conditions>().MainGoal();
+    goal.ChangeValue(goal.StarValues.back());
+    Send(FocusEvent{false});
+    game.Run(2);
+    Click("Buttons/Resume");
+    Click("Window/Continue");
+    EXPECT_EQ(At<Text>("PopupResultTake/Window/Header/Title").GetText(), "REWARDS");
+    EXPECT_EQ(At("Window/Rewards").Children().size(), 2);
+
+    Click("Window/Restart");
+    EXPECT_TRUE(Shows("ScreenLoading"));
+    EXPECT_FALSE(game.Resolve<CarProvider>().GetCurrentCar()->IsActive());
+    EXPECT_TRUE(game.RunUntil([&] { return Shows("ScreenHUD/Controls"); }));
+    EXPECT_TRUE(At("Popup").Children().empty());
 }
 
 TEST_F(MissionMenusTest, ThePausePopupCanLeaveForTheGarageItself) {

@@ -16,7 +16,7 @@ void CountDownText::CountdownShadow::Describe(Type<CountdownShadow>& type) {
 
 void CountDownText::CountdownShadow::Update(float seconds) {
     timeFromChange += seconds;
-    shadowText->GetObject().SetLocalScale(Vec3(shadowScale.Evaluate(timeFromChange)));
+    shadowText->GetObject().SetLocalScale(initialScale * shadowScale.Evaluate(timeFromChange));
     shadowText->color.a = shadowAlpha.Evaluate(timeFromChange);
 }
 
@@ -37,6 +37,9 @@ void CountDownText::Construct(VisualDatabase& catalogue, Career& progress) {
 }
 
 void CountDownText::OnFirstFrame() {
+    for (CountdownShadow* shadow : {&shadow1, &shadow2}) {
+        shadow->initialScale = shadow->shadowText->GetObject().LocalScale();
+    }
     SetTime(timerSeconds);
     if (const LevelData* level = visualDB->FindLevel(career->GetCurrentSeasonState().currentNodeId)) {
         winConditionText->SetText(level->GetVisual(level->GetGoal(CAREER_DATA::Params::MAIN_GOAL))->countDownText.text);

@@ -24,6 +24,7 @@ public:
         Curve shadowScale;
         Curve shadowAlpha;
         float timeFromChange = 0;
+        Vec3 initialScale{1};
     };
 
     static void Describe(Type<CountDownText>& type);

@@ -83,11 +83,17 @@ void UIFadeTextGroup::Watch(const SceneObject* unit) {
     }
 }
 
+std::string UIFadeTextGroup::TextOf(float delta) const {
+    if (change == Change::Gain) return fmt::format("+{:g}", delta);
+    if (source == Source::Shield) return fmt::format("{:g}", delta);
+    const long whole = std::lround(delta);
+    return whole == 0 ? "" : std::to_string(whole);
+}
+
 void UIFadeTextGroup::OnValue(float value, float fraction) {
     const float delta = (value - std::exchange(lastHP, value)) * (change == Change::Gain ? 1.0f : -1.0f);
     if (delta <= 0) return;
-    const long whole = std::lround(delta);
-    hpTexts.at(lastHPIDX)->Launch(whole == 0 ? "" : fmt::format("{}{}", change == Change::Gain ? "+" : "", whole));
+    hpTexts.at(lastHPIDX)->Launch(TextOf(delta));
     lastHPIDX = (lastHPIDX + 1) % hpTexts.size();
     if (change == Change::Gain) {
         GetObject().Require<Rect>().position.x = FrameOf(parent->GetObject()).box.Size().x * Clamp01(fraction);

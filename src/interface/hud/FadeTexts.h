@@ -48,6 +48,7 @@ protected:
 private:
     void OnCreate() override;
     void Watch(const SceneObject* unit) override;
+    [[nodiscard]] std::string TextOf(float delta) const;
     void OnValue(float value, float fraction);
 
     const Source source;

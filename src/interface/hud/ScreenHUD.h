@@ -40,7 +40,7 @@ public:
 
     void UpdateControls();
 
-    /// Opens the pause popup, unless time stands still already or the mission is over.
+    /// Opens the pause popup, unless time stands still already or the mission is over or being left.
     void Pause();
 
     Ref<UIWinMainContainer> winMainUI;

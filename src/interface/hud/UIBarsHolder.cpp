@@ -20,12 +20,17 @@ void UIBarsHolder::OnCreate() {
 void UIBarsHolder::Retarget(SceneObject* unit) {
     target = unit;
     OnTargetChanged.Raise(unit);
+    UpdatePosition();
 }
 
 void UIBarsHolder::OnLateFrame(float) {
     if (dismissed && std::ranges::all_of(numbers, &UIFadeDamageText::IsIdle)) return ObjectPool::Release(GetObject());
-    const Camera* camera = Camera::Main(*this);
-    if (!camera || !target || !target->IsActive()) return;
+    UpdatePosition();
+}
+
+void UIBarsHolder::UpdatePosition() {
+    const Camera* camera = target && target->IsActive() ? Camera::Main(*this) : nullptr;
+    if (!camera) return;
     const Vec2 pixel = camera->WorldToScreen(target->DrawnPose().position);
     const Frame around = FrameOf(*GetObject().Parent());
     GetObject().Require<Rect>().position = around.ToLocal(pixel) + Vec2(0, offset * around.box.Size().y / 1080);
@@ -58,20 +63,19 @@ void UISecondaryHPBarCreator::OnEnable() {
 }
 
 void UISecondaryHPBarCreator::OnDisable() {
-    if (hpBarHolder && HUD) HUD->DespawnSecondaryHPBar(*hpBarHolder);
+    if (hpBarHolder && !hpBarHolder->IsDismissed() && HUD) HUD->DespawnSecondaryHPBar(*hpBarHolder);
     LetGo();
 }
 
 void UISecondaryHPBarCreator::OnHealthChanged(const Health& health) {
-    if (health.IsDead() || health.GetLostHP() < 1e-3f) {
-        if (hpBarHolder) hpBarHolder->Dismiss();
-        return LetGo();
-    }
+    const bool hurt = !health.IsDead() && health.GetLostHP() >= 1e-3f;
+    if (hpBarHolder) return hpBarHolder->SetDismissed(!hurt);
+    if (!hurt) return;
     if (!HUD) HUD = ScreenHUD::Find(*uiService);
-    if (hpBarHolder || !HUD || !(hpBarHolder = HUD->SpawnSecondaryHPBar())) return;
+    if (!HUD || !(hpBarHolder = HUD->SpawnSecondaryHPBar())) return;
     hpBarHolder->Retarget(&GetObject());
 
-    // A pool that has run out takes the bar back for another unit.
+    // The pool takes the bar back once it is dismissed, or for another unit when it has run out.
     retargeted = hpBarHolder->OnTargetChanged.Subscribe([this](const SceneObject*) { LetGo(); });
 }
 

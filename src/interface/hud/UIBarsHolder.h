@@ -17,8 +17,9 @@ public:
     [[nodiscard]] SceneObject* Target() const { return target.Get(); }
     void Retarget(SceneObject* unit);
 
-    /// Goes back to its pool once its last number has faded.
-    void Dismiss() { dismissed = true; }
+    /// A dismissed holder goes back to its pool once its last number has faded.
+    void SetDismissed(bool value) { dismissed = value; }
+    [[nodiscard]] bool IsDismissed() const { return dismissed; }
 
     void OnSpawn() override { dismissed = false; }
     void OnDespawn() override { Retarget(nullptr); }
@@ -28,6 +29,7 @@ public:
 private:
     void OnCreate() override;
     void OnLateFrame(float seconds) override;
+    void UpdatePosition();
 
     /// Above the target, on a canvas 1080 high. The world looks larger on a taller one, and this grows with it.
     float offset = 0;

@@ -49,7 +49,7 @@ void UIHealthBar::OnHealthChanged(float points) {
     lastChangeTime = 0;
     fillTarget = points / health->GetMaxHP();
     DrawFills();
-    if (hpText) hpText->SetText(fmt::format("{:.0f}", std::ceil(points)));
+    if (hpText) hpText->SetText(fmt::format("{:g}", points));
 }
 
 void UIHealthBar::OnFrame(float seconds) {

@@ -31,36 +31,57 @@ std::string Amount(const LevelData& level, Column column) {
     return fmt::format("{:.0f}", level.GetFloatValue(column));
 }
 
-void ShowProgress(const GoalRow& row, const WinBase& goal, const WinVisual& visual, const CarVisualData* car) {
-    row.image->sprite = visual.icon;
-    row.count->GetObject().SetActive(!goal.lockedByCar);
-    row.count->SetText(goal.GetResultText());
-    row.star->SetOn(!goal.lockedByCar && goal.GetStarsCount() > 0);
+void ShowProgress(const GoalRows::SecondaryRow& row, const WinBase& goal, const WinVisual& visual,
+                  const CarVisualData* car) {
+    row.image.sprite = visual.icon;
+    row.count.GetObject().SetActive(!goal.lockedByCar);
+    row.count.SetText(goal.GetResultText());
+    row.star.SetOn(!goal.lockedByCar && goal.GetStarsCount() > 0);
     if (goal.lockedByCar) {
-        row.description->SetText("-- / --");
-        row.description->color = row.image->color = {0.5f, 0.5f, 0.5f, 1};
+        row.description.SetText("-- / --");
+        row.description.color = row.image.color = {0.5f, 0.5f, 0.5f, 1};
     } else {
-        row.description->SetText(car ? goal.FillProgressText(visual.resultTextCar, car->emoji)
-                                     : goal.FillProgressText(visual.resultText, std::nullopt));
+        row.description.SetText(car ? goal.FillProgressText(visual.resultTextCar, car->emoji)
+                                    : goal.FillProgressText(visual.resultText, std::nullopt));
     }
 }
 
 }  // namespace
 
-void GoalRow::Describe(Type<GoalRow>& type) {
-    type.Field("image", &GoalRow::image)
-        .Field("description", &GoalRow::description)
-        .Field("count", &GoalRow::count)
-        .Field("star", &GoalRow::star);
+void GoalRows::Describe(Type<GoalRows>& type) {
+    type.Field("mainImg", &GoalRows::mainImg)
+        .Field("mainDesc", &GoalRows::mainDesc)
+        .Field("mainStar1", &GoalRows::mainStar1)
+        .Field("mainStar2", &GoalRows::mainStar2)
+        .Field("mainStar3", &GoalRows::mainStar3)
+        .Field("sec1Img", &GoalRows::sec1Img)
+        .Field("sec1Desc", &GoalRows::sec1Desc)
+        .Field("sec1count", &GoalRows::sec1count)
+        .Field("sec1Star", &GoalRows::sec1Star)
+        .Field("sec2Img", &GoalRows::sec2Img)
+        .Field("sec2Desc", &GoalRows::sec2Desc)
+        .Field("sec2count", &GoalRows::sec2count)
+        .Field("sec2Star", &GoalRows::sec2Star);
+}
+
+std::array<GoalRows::SecondaryRow, 2> GoalRows::Secondaries() const {
+    return {{{*sec1Img, *sec1Desc, *sec1count, *sec1Star}, {*sec2Img, *sec2Desc, *sec2count, *sec2Star}}};
+}
+
+void GoalRows::ShowMainStars(int count) const {
+    mainStar1->SetOn(count > 0);
+    mainStar2->SetOn(count > 1);
+    mainStar3->SetOn(count > 2);
 }
 
 void ResultConditionsContainer::Describe(Type<ResultConditionsContainer>& type) {
-    type.Field("mainImg", &ResultConditionsContainer::mainImg)
-        .Field("mainDesc", &ResultConditionsContainer::mainDesc)
-        .Field("mainStars", &ResultConditionsContainer::mainStars)
-        .Field("mainStarProgress", &ResultConditionsContainer::mainStarProgress)
-        .Field("mainStarCounts", &ResultConditionsContainer::mainStarCounts)
-        .Field("secondaries", &ResultConditionsContainer::secondaries);
+    type.Base<GoalRows>()
+        .Field("mainStar1Progress", &ResultConditionsContainer::mainStar1Progress)
+        .Field("mainStar2Progress", &ResultConditionsContainer::mainStar2Progress)
+        .Field("mainStar3Progress", &ResultConditionsContainer::mainStar3Progress)
+        .Field("mainStar1count", &ResultConditionsContainer::mainStar1count)
+        .Field("mainStar2count", &ResultConditionsContainer::mainStar2count)
+        .Field("mainStar3count", &ResultConditionsContainer::mainStar3count);
 }
 
 void ResultConditionsContainer::Init(const LevelData& level, const Conditions& conditions) {
@@ -73,15 +94,18 @@ void ResultConditionsContainer::InitMain(const LevelData& level, const Condition
     const WinVisual& visual = VisualOf(level, Column::MAIN_GOAL);
     mainImg->sprite = visual.icon;
     mainDesc->SetText(goal.FillProgressText(visual.resultText, std::nullopt));
+    ShowMainStars(goal.GetStarsCount());
+    const std::array bars{mainStar1Progress, mainStar2Progress, mainStar3Progress};
+    const std::array counts{mainStar1count, mainStar2count, mainStar3count};
     for (int i = 0; i < WinBase::STARS_COUNT; ++i) {
         const float from = i == 0 ? 0 : goal.StarValues[i - 1], to = goal.StarValues[i];
-        mainStarProgress[i]->SetValue(goal.currentValue >= to ? 1 : InverseLerp(from, to, goal.currentValue));
-        mainStars[i]->SetOn(goal.GetStarsCount() > i);
-        mainStarCounts[i]->SetText(Amount(level, starColumns[i]));
+        bars[i]->SetValue(goal.currentValue >= to ? 1 : InverseLerp(from, to, goal.currentValue));
+        counts[i]->SetText(Amount(level, starColumns[i]));
     }
 }
 
 void ResultConditionsContainer::InitSecondary(const LevelData& level, const Conditions& conditions) {
+    const auto secondaries = Secondaries();
     for (size_t i = 0; i < secondaries.size(); ++i) {
         ShowProgress(secondaries[i], *conditions.WinConditions()[i + 1], VisualOf(level, secondaryColumns[i].goal),
                      level.GetCar(secondaryColumns[i].car));
@@ -89,12 +113,9 @@ void ResultConditionsContainer::InitSecondary(const LevelData& level, const Cond
 }
 
 void ConditionsPreviewContainer::Describe(Type<ConditionsPreviewContainer>& type) {
-    type.Field("shouldSetupStars", &ConditionsPreviewContainer::shouldSetupStars)
-        .Field("mainImg", &ConditionsPreviewContainer::mainImg)
-        .Field("mainDesc", &ConditionsPreviewContainer::mainDesc)
-        .Field("mainStarCount", &ConditionsPreviewContainer::mainStarCount)
-        .Field("mainStars", &ConditionsPreviewContainer::mainStars)
-        .Field("secondaries", &ConditionsPreviewContainer::secondaries);
+    type.Base<GoalRows>()
+        .Field("shouldSetupStars", &ConditionsPreviewContainer::shouldSetupStars)
+        .Field("mainStarCount", &ConditionsPreviewContainer::mainStarCount);
 }
 
 void ConditionsPreviewContainer::Init(const LevelData& level) {
@@ -103,23 +124,23 @@ void ConditionsPreviewContainer::Init(const LevelData& level) {
     mainDesc->SetText(main.briefingText.text);
     mainStarCount->SetText(fmt::format("{} / {} / {}", Amount(level, starColumns[0]), Amount(level, starColumns[1]),
                                        Amount(level, starColumns[2])));
+    const auto secondaries = Secondaries();
     for (size_t i = 0; i < secondaries.size(); ++i) {
         const WinVisual& visual = VisualOf(level, secondaryColumns[i].goal);
         const CarVisualData* car = level.GetCar(secondaryColumns[i].car);
-        secondaries[i].image->sprite = visual.icon;
-        secondaries[i].description->SetText(car ? visual.briefingTextCar.Format(car->emoji) : visual.briefingText.text);
-        secondaries[i].count->SetText(Amount(level, secondaryColumns[i].amount));
+        secondaries[i].image.sprite = visual.icon;
+        secondaries[i].description.SetText(car ? visual.briefingTextCar.Format(car->emoji) : visual.briefingText.text);
+        secondaries[i].count.SetText(Amount(level, secondaryColumns[i].amount));
     }
-    secondaries[1].count->GetObject().SetActive(level.GetGoal(Column::SECONDARY_2) !=
-                                                CAREER_CONDITIONS::ID::UNTOUCHABLE);
+    sec2count->GetObject().SetActive(level.GetGoal(Column::SECONDARY_2) != CAREER_CONDITIONS::ID::UNTOUCHABLE);
     if (shouldSetupStars) SetupStars(level);
 }
 
 void ConditionsPreviewContainer::SetupStars(const LevelData& level) {
     const MissionResult& result = inventory->stars.GetResult(level.mission);
-    for (int i = 0; i < WinBase::STARS_COUNT; ++i) mainStars[i]->SetOn(result.Main() > i);
-    secondaries[0].star->SetOn(result.Secondary1());
-    secondaries[1].star->SetOn(result.Secondary2());
+    ShowMainStars(result.Main());
+    sec1Star->SetOn(result.Secondary1());
+    sec2Star->SetOn(result.Secondary2());
 }
 
 }  // namespace ossmark

@@ -14,18 +14,30 @@ class Text;
 class UIImage;
 class UIStar;
 
-/// The row of a secondary goal.
-struct GoalRow {
-    static void Describe(Type<GoalRow>& type);
+/// The widgets that both forms of a mission's goal rows have.
+class GoalRows : public Component {
+public:
+    static void Describe(Type<GoalRows>& type);
 
-    Ref<UIImage> image;
-    Ref<Text> description;
-    Ref<Text> count;
-    Ref<UIStar> star;
+    struct SecondaryRow {
+        UIImage& image;
+        Text& description;
+        Text& count;
+        UIStar& star;
+    };
+
+protected:
+    [[nodiscard]] std::array<SecondaryRow, 2> Secondaries() const;
+    void ShowMainStars(int count) const;
+
+    Ref<UIImage> mainImg, sec1Img, sec2Img;
+    Ref<Text> mainDesc, sec1Desc, sec2Desc;
+    Ref<Text> sec1count, sec2count;
+    Ref<UIStar> mainStar1, mainStar2, mainStar3, sec1Star, sec2Star;
 };
 
 /// A mission's three goals with their progress so far.
-class ResultConditionsContainer final : public Component {
+class ResultConditionsContainer final : public GoalRows {
 public:
     static void Describe(Type<ResultConditionsContainer>& type);
 
@@ -33,16 +45,13 @@ public:
     void InitMain(const LevelData& level, const Conditions& conditions);
     void InitSecondary(const LevelData& level, const Conditions& conditions);
 
-    Ref<UIImage> mainImg;
-    Ref<Text> mainDesc;
-    std::array<Ref<UIStar>, 3> mainStars;
-    std::array<Ref<Slider>, 3> mainStarProgress;
-    std::array<Ref<Text>, 3> mainStarCounts;
-    std::array<GoalRow, 2> secondaries;
+private:
+    Ref<Slider> mainStar1Progress, mainStar2Progress, mainStar3Progress;
+    Ref<Text> mainStar1count, mainStar2count, mainStar3count;
 };
 
 /// A mission's three goals before it is played.
-class ConditionsPreviewContainer final : public Component {
+class ConditionsPreviewContainer final : public GoalRows {
 public:
     static void Describe(Type<ConditionsPreviewContainer>& type);
     void Construct(Inventory& injected) { inventory = &injected; }
@@ -51,15 +60,11 @@ public:
 
     /// Whether the stars that were won earlier are lit.
     bool shouldSetupStars = true;
-    Ref<UIImage> mainImg;
-    Ref<Text> mainDesc;
-    Ref<Text> mainStarCount;
-    std::array<Ref<UIStar>, 3> mainStars;
-    std::array<GoalRow, 2> secondaries;
 
 private:
     void SetupStars(const LevelData& level);
 
+    Ref<Text> mainStarCount;
     Inventory* inventory = nullptr;
 };
 

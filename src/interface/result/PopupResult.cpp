@@ -69,6 +69,11 @@ void PopupResultTake::Describe(Type<PopupResultTake>& type) {
         .Operation("Next", &PopupResultTake::Next);
 }
 
+void PopupResultTake::Construct(CarProvider& cars, UIFactory& factory) {
+    carProvider = &cars;
+    uiFactory = &factory;
+}
+
 PopupResultTake& PopupResultTake::Setup(const Conditions& conditions) {
     const bool empty = conditions.Rewards().empty();
     headerBG->texture = conditions.IsWon() ? headerBGWin : headerBGLoose;
@@ -82,6 +87,7 @@ PopupResultTake& PopupResultTake::Setup(const Conditions& conditions) {
 template <class Screen>
 void PopupResultTake::LeaveFor() {
     if (std::exchange(isInputLocked, true)) return;
+    carProvider->DisableCar();  // Or it would fight on behind the loading screen.
     Close();
     uiFactory->Open<Screen>();
 }

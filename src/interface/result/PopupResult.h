@@ -46,7 +46,7 @@ private:
 class PopupResultTake final : public UILayerComponent {
 public:
     static void Describe(Type<PopupResultTake>& type);
-    void Construct(UIFactory& factory) { uiFactory = &factory; }
+    void Construct(CarProvider& cars, UIFactory& factory);
 
     PopupResultTake& Setup(const Conditions& conditions);
     void Restart();
@@ -67,6 +67,7 @@ private:
     Asset<Sprite> headerBGWin;
     Asset<Sprite> headerBGLoose;
     bool isInputLocked = false;
+    CarProvider* carProvider = nullptr;
     UIFactory* uiFactory = nullptr;
 };
 

@@ -5,7 +5,9 @@
 namespace ossmark {
 
 void Heat::Describe(Type<Heat>& type) {
-    type.Field("coolPerSecond", &Heat::coolPerSecond).Field("heatPerShoot", &Heat::heatPerShoot);
+    type.Field("coolPerSecond", &Heat::coolPerSecond)
+        .Field("heatPerShoot", &Heat::heatPerShoot)
+        .Operation("Shoot", &Heat::Shoot);
 }
 
 }  // namespace ossmark
