@@ -30,6 +30,8 @@ public:
         AddCar(mission);
         mission.add_flag("--idle", options.idle, "Touch nothing");
 
+        Add("career", "Play the season from a first start to the finish", RunCareer);
+
         CLI::App& battle = Add("battle", "Time a minute of fighting", RunBattle);
         battle.add_option("--enemies", options.enemies, "How many are kept alive")->check(CLI::Range(0, 1000));
         AddCar(battle);

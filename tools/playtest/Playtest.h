@@ -31,6 +31,7 @@ struct PlaytestOptions {
 };
 
 void RunMission(const PlaytestOptions& options, Report& report);
+void RunCareer(const PlaytestOptions& options, Report& report);
 void RunBattle(const PlaytestOptions& options, Report& report);
 void RunMonkey(const PlaytestOptions& options, Report& report);
 void RunTour(const PlaytestOptions& options, Report& report);

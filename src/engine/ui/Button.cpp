@@ -46,10 +46,9 @@ void Selectable::OnHover(bool over) {
 }
 
 void Selectable::OnClick() {
-    if (!interactable) return;
     auto* sounds = GetWorld().EngineServices().TryResolve<SoundEngine>();
-    if (sounds && !sound.empty()) sounds->Post(sound);
-    Activate();
+    if (sounds && !sound.empty()) sounds->Post(interactable ? sound : "ui_error");
+    if (interactable) Activate();
 }
 
 void Button::Describe(Type<Button>& type) {
