@@ -68,7 +68,8 @@ TEST_F(GarageScreensTest, NeitherATopLevelCarNorALockedOneCanBeUpgraded) {
     inventory.cars.SetCarCards(CAR_LIGHT_1, 999);
     inventory.currencies.SetCoins(9999);
     OpenFor(Mission::S_01_M_01);
-    for (const char* hidden : {"Sheet/Cards", "Sheet/Upgrade", "Bar/Gain", "Sheet/Locked"}) EXPECT_FALSE(Shows(hidden)) << hidden;
+    for (const char* hidden : {"Sheet/Cards", "Sheet/Upgrade", "Bar/Gain", "Sheet/Locked"})
+        EXPECT_FALSE(Shows(hidden)) << hidden;
     EXPECT_TRUE(CanPress("Start"));
 
     SwitchTo(CAR_LIGHT_1);

@@ -119,7 +119,8 @@ private:
         Upgrade(wanted, par + 1 + tries[number]);
         const bool fit = LevelOf(wanted) >= ParLevel(number) - 1 && tries[number] % 2 == 0;
         const auto level = [this](CarId car) { return inventory.cars.IsUnlocked(car) ? LevelOf(car) : 0; };
-        ShowCar(fit || Mission(number).GetCar(Column::MG_CAR) ? wanted : std::ranges::max(EnumValues<CarId>(), {}, level));
+        ShowCar(fit || Mission(number).GetCar(Column::MG_CAR) ? wanted
+                                                              : std::ranges::max(EnumValues<CarId>(), {}, level));
     }
 
     void Attempt(int number) {
@@ -136,9 +137,10 @@ private:
         hand.Click("Next");
         ++tries[number];
         lastMission = number;
-        fmt::print("{:2} {} {:12} level {:2} {:4} {} stars {:4} coins  {}\n", attempts, EnumName(Mission(number).mission),
-                   EnumName(garage.CurrentCarId()), LevelOf(garage.CurrentCarId()), outcome.won ? "won" : "lost",
-                   outcome.stars, inventory.currencies.Coins(), fmt::join(outcome.goals, ", "));
+        fmt::print("{:2} {} {:12} level {:2} {:4} {} stars {:4} coins  {}\n", attempts,
+                   EnumName(Mission(number).mission), EnumName(garage.CurrentCarId()), LevelOf(garage.CurrentCarId()),
+                   outcome.won ? "won" : "lost", outcome.stars, inventory.currencies.Coins(),
+                   fmt::join(outcome.goals, ", "));
         std::fflush(stdout);
     }
 
