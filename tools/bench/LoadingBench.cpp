@@ -23,9 +23,11 @@ double Mebibytes(const std::string& figure) {
     return kibibytes / 1024;
 }
 
-void ForgetEarlierBenchmarks() {
-    malloc_trim(0);
+/// The peak since the last call.
+double TakePeak() {
+    const double peak = Mebibytes("VmHWM");
     std::ofstream("/proc/self/clear_refs") << "5";
+    return peak;
 }
 
 void Boot(HeadlessGame& game) {
@@ -47,12 +49,12 @@ std::vector<CAREER_MISSIONS::ID> Missions(HeadlessGame& game) {
     return missions;
 }
 
-/// Half a minute of it, with one frame drawn in each second.
+/// Half a minute of it, with one frame drawn every five seconds.
 void Visit(HeadlessGame& game, CAREER_MISSIONS::ID mission) {
     OpenMission(game, {.mission = mission});
     Autopilot autopilot(game);
     for (int frame = 1; frame <= 30 * 60; ++frame) {
-        game.host.drawing = frame % 60 == 0;
+        game.host.drawing = frame % 300 == 0;
         autopilot.Drive();
         game.Step();
     }
@@ -87,17 +89,24 @@ BENCHMARK(LoadMission)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Fifty missions in the career's order, by way of the garage.
 void Memory(benchmark::State& state) {
-    ForgetEarlierBenchmarks();
+    // What earlier benchmarks left behind.
+    malloc_trim(0);
+    TakePeak();
+
     HeadlessGame game;
     Boot(game);
     const auto missions = Missions(game);
     size_t played = 0;
+    double peakInMission = 0, peakInMenus = TakePeak();
     for ([[maybe_unused]] auto round : state) {
         Visit(game, missions[played++ % missions.size()]);
+        peakInMission = std::max(peakInMission, TakePeak());
         ReturnToGarage(game);
+        peakInMenus = std::max(peakInMenus, TakePeak());
         if (played == 5 || played == 50) state.counters[fmt::format("MiB_after_{}", played)] = Mebibytes("VmRSS");
     }
-    state.counters["MiB_peak"] = Mebibytes("VmHWM");
+    state.counters["MiB_peak_mission"] = peakInMission;
+    state.counters["MiB_peak_menus"] = peakInMenus;
 }
 BENCHMARK(Memory)->Iterations(50)->Unit(benchmark::kMillisecond);
 

@@ -47,7 +47,10 @@ SceneObject& Content::LoadTemplate(const std::string& address, const Node* from)
 }
 
 SceneObject& Content::AddTemplate(const std::string& text) {
-    const std::string address = fmt::format("Text{}", templates.size());
+    std::string address;
+    for (size_t number = templates.size(); address.empty() || templates.contains(address); ++number) {
+        address = fmt::format("Text{}", number);
+    }
     return ReadTemplate(Node::Parse(text, address), address);
 }
 

@@ -16,6 +16,11 @@ void TemplateLoader::Load(const Node& node, const std::string& address, Content:
     loaded.complete = true;
 }
 
+void TemplateLoader::Unload(const std::string& address) {
+    content.templates.erase(address);
+    std::erase_if(content.assets, [](const auto& entry) { return entry.second.asset.use_count() == 1; });
+}
+
 std::unique_ptr<SceneObject> TemplateLoader::Start(const Node& node) {
     const Node* base = node.Find("base");
     if (!base) return std::make_unique<SceneObject>(content.world, "Object");

@@ -13,6 +13,9 @@ public:
 
     void Load(const Node& node, const std::string& address, Content::LoadedTemplate& loaded);
 
+    /// Frees a template, and every asset that nothing holds any longer. They are read again when asked for.
+    void Unload(const std::string& address);
+
 private:
     struct PendingFields {
         Ref<Component> component;

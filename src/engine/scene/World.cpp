@@ -1,6 +1,7 @@
 #include "engine/scene/World.h"
 
 #include "engine/content/Content.h"
+#include "engine/content/TemplateLoader.h"
 #include "engine/host/Host.h"
 #include "engine/inject/Installer.h"
 #include "engine/scene/Scheduler.h"
@@ -63,6 +64,7 @@ void World::OpenProject(const std::string& address) {
 void World::OpenScene(const std::string& address) {
     const SceneObject& source = content->LoadTemplate(address + ".scene");
     Close(scene);
+    if (sceneAddress != address) TemplateLoader(*content).Unload(sceneAddress + ".scene");
     sceneAddress = address;
     Open(scene, source, *project.container);
 }

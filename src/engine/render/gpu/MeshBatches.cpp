@@ -5,13 +5,15 @@
 namespace ossmark {
 namespace {
 
+/// Except scenery, which is large and in view for as long as it is needed.
 constexpr uint64_t framesKeptUnused = 600;
 
 }  // namespace
 
 void MeshBatches::Prepare(const DrawList& list, const Frustum& camera, const Frustum& sun, float fineRange) {
     ++frame;
-    std::erase_if(uploads, [&](const auto& entry) { return entry.second.lastFrame + framesKeptUnused < frame; });
+    std::erase_if(uploads,
+                  [&](const auto& entry) { return entry.second.keptUntil < frame || entry.second.model.expired(); });
 
     entries.clear();
     for (const DrawList::Mesh& mesh : list.meshes) {
@@ -89,8 +91,8 @@ Model::Tile MeshBatches::GatherTiles(const Entry& entry, Model::Layer layer, con
 
 const MeshBatches::Upload& MeshBatches::Uploaded(const Model& model) {
     Upload& upload = uploads[&model];
-    upload.lastFrame = frame;
-    if (upload.model) return upload;
+    upload.keptUntil = frame + (model.tiled ? 1 : framesKeptUnused);
+    if (!upload.model.expired()) return upload;
 
     using Vertex = Model::Vertex;
     upload.model = model.shared_from_this();

@@ -21,11 +21,11 @@ public:
 private:
     /// A model in the driver's memory.
     struct Upload {
-        std::shared_ptr<const Model> model;
+        std::weak_ptr<const Model> model;
         gl::VertexArray attributes;
         gl::Buffer vertices, indices;
         uint64_t serial = 0;
-        uint64_t lastFrame = 0;
+        uint64_t keptUntil = 0;  ///< A frame.
     };
 
     /// The instance attributes of the shaders, in their order.

@@ -32,7 +32,13 @@ class Merger {
 public:
     explicit Merger(std::span<const Piece> pieces) {
         Bounds whole;
-        for (const Piece& piece : pieces) whole.Add(piece.shape->Measure().Transformed(piece.matrix));
+        size_t corners = 0;
+        for (const Piece& piece : pieces) {
+            whole.Add(piece.shape->Measure().Transformed(piece.matrix));
+            corners += piece.shape->corners.size();
+            if (piece.unbevelled != piece.shape) corners += piece.unbevelled->corners.size();
+        }
+        model.vertices.reserve(corners);
         model.tiled = std::max(whole.Size().x, whole.Size().z) > largestSingleTile;
         for (const Piece& piece : pieces) {
             Add(piece);
@@ -41,6 +47,7 @@ public:
     }
 
     Model Finish() {
+        model.indices.reserve(indexCount);
         for (size_t layer = 0; layer < Model::LayerCount; ++layer) {
             for (const auto& [key, draft] : drafts[layer]) {
                 model.layers[layer].push_back({draft.bounds, static_cast<uint32_t>(model.indices.size()),
@@ -49,8 +56,6 @@ public:
                 model.bounds.Add(draft.bounds);
             }
         }
-        model.indices.shrink_to_fit();
-        model.vertices.shrink_to_fit();
         return std::move(model);
     }
 
@@ -59,6 +64,8 @@ private:
         Bounds bounds;
         std::vector<uint32_t> indices;
     };
+    using TileKey = std::array<int, 3>;
+    using Drafts = std::map<TileKey, TileDraft>;
 
     void Add(const Piece& piece) {
         const Paint& paint = piece.paint;
@@ -112,21 +119,31 @@ private:
             if (!vertexAtPoint[point]) vertexAtPoint[point] = model.vertices.size();
             model.vertices.push_back(MakeVertex(piece.paint, shape, point, normal, brightness));
         }
+        Triangulate();
         for (int layer = 0; layer < Model::LayerCount; ++layer) {
             if (layers >> layer & 1) AddTriangles(static_cast<Model::Layer>(layer), first);
         }
     }
 
+    void Triangulate() {
+        faceBounds = {};
+        for (const int point : face) faceBounds.Add(points[point]);
+        fan.clear();
+        for (uint32_t i = 2; i < face.size(); ++i) {
+            const Vec3& hub = points[face[0]];
+            if (SqrLength(cross(points[face[i - 1]] - hub, points[face[i]] - hub)) == 0) continue;
+            for (const uint32_t corner : {0u, i - 1, i}) fan.push_back(corner);
+        }
+    }
+
     void AddTriangles(Model::Layer layer, uint32_t firstVertex) {
         TileDraft& tile = TileAt(layer, points[face[0]]);
-        for (const int point : face) tile.bounds.Add(points[point]);
-        for (uint32_t i = 2; i < face.size(); ++i) {
-            if (SqrLength(FaceNormal(points, std::array{face[0], face[i - 1], face[i]})) == 0) continue;
-            for (const uint32_t corner : {0u, i - 1, i}) {
-                // A shadow needs no normals, so its faces share their corners.
-                tile.indices.push_back(layer == Model::Shadow ? *vertexAtPoint[face[corner]] : firstVertex + corner);
-            }
+        tile.bounds.Add(faceBounds);
+        for (const uint32_t corner : fan) {
+            // A shadow needs no normals, so its faces share their corners.
+            tile.indices.push_back(layer == Model::Shadow ? *vertexAtPoint[face[corner]] : firstVertex + corner);
         }
+        indexCount += fan.size();
     }
 
     Model::Vertex MakeVertex(const Paint& paint, const Shape& shape, int point, const Vec3& normal, float brightness) {
@@ -149,20 +166,29 @@ private:
     /// Tiles sort from south to north, which is front to back for the game's camera. What is translucent keeps the
     /// order in which it was written.
     TileDraft& TileAt(Model::Layer layer, const Vec3& point) {
-        if (!model.tiled) return drafts[layer][{}];
         const int coat = layer == Model::Translucent ? pieceIndex : 0;
-        return drafts[layer][{coat, RoundToInt(point.z / tileSize), RoundToInt(point.x / tileSize)}];
+        const TileKey key =
+            model.tiled ? TileKey{coat, RoundToInt(point.z / tileSize), RoundToInt(point.x / tileSize)} : TileKey{};
+        auto& tile = latest[layer];
+        if (!tile || tile->first != key) tile = &*drafts[layer].try_emplace(key).first;
+        return tile->second;
     }
 
     Model model;
-    std::array<std::map<std::array<int, 3>, TileDraft>, Model::LayerCount> drafts;
+    std::array<Drafts, Model::LayerCount> drafts;
+    std::array<Drafts::value_type*, Model::LayerCount> latest{};
+    size_t indexCount = 0;
     int pieceIndex = 0;
 
     // Of the shape being added.
     std::vector<Vec3> points;
     std::vector<std::optional<uint32_t>> vertexAtPoint;
     Bounds shapeBounds;
+
+    // Of the face being added.
     std::vector<int> face;
+    Bounds faceBounds;
+    std::vector<uint32_t> fan;  ///< Its triangles, as places in `face`.
 };
 
 }  // namespace

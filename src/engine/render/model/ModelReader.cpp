@@ -25,9 +25,15 @@ struct Style {
 
 /// Pieces, and colliders as unit cubes, in one space.
 struct Assembly {
-    void Add(const Assembly& other, const Mat4& place) {
-        for (const Piece& piece : other.pieces) pieces.emplace_back(piece).matrix = place * piece.matrix;
-        for (const Mat4& collider : other.colliders) colliders.push_back(place * collider);
+    void Move(const Mat4& place) {
+        for (Piece& piece : pieces) piece.matrix = place * piece.matrix;
+        for (Mat4& collider : colliders) collider = place * collider;
+    }
+
+    void Add(Assembly other) {
+        if (pieces.empty()) std::swap(pieces, other.pieces);
+        pieces.insert(pieces.end(), std::move_iterator(other.pieces.begin()), std::move_iterator(other.pieces.end()));
+        colliders.insert(colliders.end(), other.colliders.begin(), other.colliders.end());
     }
 
     [[nodiscard]] Bounds Measure(const Mat4& place) const {
@@ -113,11 +119,16 @@ public:
 
         Assembly all;
         for (const Mat4& place : copies.places) {
-            const Assembly body = ReadBody(part, outer, Random(random.Next()));
-            all.Add(body, place * Placement(part, home, body));
+            Assembly body = ReadBody(part, outer, Random(random.Next()));
+            body.Move(place * Placement(part, home, body));
+            all.Add(std::move(body));
         }
-        for (const Mat4& mirror : copies.mirrors) all.Add(Assembly(all), mirror);
-        target.Add(all, Mat4(1));
+        for (const Mat4& mirror : copies.mirrors) {
+            Assembly image = all;
+            image.Move(mirror);
+            all.Add(std::move(image));
+        }
+        target.Add(std::move(all));
     }
 
 private:
