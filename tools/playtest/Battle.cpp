@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include <ctime>
 #include <numeric>
 
 #include "enemies/spawning/EnemyFactory.h"
@@ -61,6 +62,22 @@ private:
     std::vector<AssetRef> kinds;
 };
 
+/// Unlike the time on the wall, it hardly depends on what else the machine is doing.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+double Mean(const std::vector<double>& values) {
+    return std::reduce(values.begin(), values.end()) / static_cast<double>(values.size());
+}
+
+double Percentile99(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() * 99 / 100];
+}
+
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
@@ -85,19 +102,22 @@ void RunBattle(const PlaytestOptions& options, Report& report) {
     crowding.Fill();
     game.Step(5);
 
-    std::vector<double> milliseconds;
+    std::vector<double> milliseconds, busyMilliseconds;
     milliseconds.reserve(battleFrames);
+    busyMilliseconds.reserve(battleFrames);
     uint64_t allocations = 0;
     int specials = 0, drawCalls = 0;
     for (int frame = 1; frame <= battleFrames; ++frame) {
         autopilot.Drive();
         const bool wasReady = car.specialAttack->IsReady();
         const uint64_t allocated = AllocationCount();
+        const double busy = ThreadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         crowding.Fill();
         game.Step();
         milliseconds.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        busyMilliseconds.push_back(ThreadMilliseconds() - busy);
         allocations += AllocationCount() - allocated;
         specials += wasReady && !car.specialAttack->IsReady();
         drawCalls += game.world.Get<RenderSystem>().Statistics().drawCalls;
@@ -105,16 +125,16 @@ void RunBattle(const PlaytestOptions& options, Report& report) {
             TakeShot(game, options, fmt::format("battle_{:03}", frame / 60));
     }
 
-    const double mean = std::reduce(milliseconds.begin(), milliseconds.end()) / battleFrames;
-    std::ranges::sort(milliseconds);
     report["kills_by"] = Report::object();
     for (const auto& [type, kills] : killsBy) report["kills_by"][std::string(EnumName(type))] = kills;
     report["specials"] = specials;
-    report["frame_ms_mean"] = Rounded(mean);
-    report["frame_ms_p99"] = Rounded(milliseconds[battleFrames * 99 / 100]);
+    report["frame_ms_mean"] = Rounded(Mean(milliseconds));
+    report["frame_ms_p99"] = Rounded(Percentile99(milliseconds));
+    report["main_thread_ms_mean"] = Rounded(Mean(busyMilliseconds));
+    report["main_thread_ms_p99"] = Rounded(Percentile99(busyMilliseconds));
     report["allocs_per_frame"] = Rounded(static_cast<double>(allocations) / battleFrames);
     if (!options.render) return;
-    report["fps"] = Rounded(1000 / mean);
+    report["fps"] = Rounded(1000 / Mean(milliseconds));
     report["draw_calls"] = drawCalls / battleFrames;
 }
 

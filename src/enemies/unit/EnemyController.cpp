@@ -37,9 +37,7 @@ void EnemyController::OnCreate() {
     hideComponent = &GetObject().Require<HidenOutRangeObject>();
     startPosition = GetObject().Position();
     Listen(damageReceiver->OnDie, &EnemyController::OnDie);
-    Listen(DamageReceiver::OnDamage, [this](DamageReceiver& receiver, float damage, DamageType type) {
-        if (damageReceiver == &receiver) OnEnemyHit.Raise(*this, damage, type);
-    });
+    Listen(damageReceiver->OnHit, [this](float damage, DamageType type) { OnEnemyHit.Raise(*this, damage, type); });
 }
 
 void EnemyController::OnEnable() {

@@ -36,6 +36,7 @@ void DamageReceiver::Damage(float damage, DamageType type) {
 
     lastDamageTime = static_cast<float>(GetTime().now);
     OnDamage.Raise(*this, damage, type);
+    OnHit.Raise(damage, type);
     const float left = health->TakeDamage(shield ? shield->Absorb(damage) : damage);
     if (IsAlive()) return;
 

@@ -35,6 +35,9 @@ public:
     void OnSpawn() override { lastDamageTime = never; }
     void OnDespawn() override {}
 
+    /// As OnDamage, for the hits on this receiver alone.
+    Event<float, DamageType> OnHit;
+
     /// With the amount by which the killing hit exceeded the hit points.
     BoundEvent<float> OnDie;
     DamageType deathReason = DamageType::NONE;

@@ -14,8 +14,7 @@ void HitBlink::Describe(Type<HitBlink>& type) {
 }
 
 void HitBlink::OnCreate() {
-    damageReceiver = &GetObject().Require<DamageReceiver>();
-    Listen(DamageReceiver::OnDamage, &HitBlink::OnDamage);
+    Listen(GetObject().Require<DamageReceiver>().OnHit, &HitBlink::OnDamage);
     material = std::make_shared<Material>(materialRef);
     for (MeshRenderer* renderer : GetObject().GetComponentsInChildren<MeshRenderer>(true)) {
         if (affectedLayersMask.Contains(renderer->GetObject().layer)) renderer->AddOverlay(material);
@@ -29,19 +28,19 @@ void HitBlink::OnFrame(float seconds) {
     material->SetFloat("_Rim", std::clamp(passTime / blinkTime, 0.05f, 1.0f));
 }
 
-void HitBlink::OnDamage(const DamageReceiver& receiver, float /*damage*/, DamageType /*type*/) {
-    if (damageReceiver == &receiver) passTime = 0;
+void HitBlink::OnDamage(float /*damage*/, DamageType /*type*/) {
+    passTime = 0;
 }
 
 void HitPlayVFX::OnCreate() {
-    damageReceiver = GetObject().GetComponentInParent<DamageReceiver>();
     for (ParticleSystem* particles : GetObject().GetComponentsInChildren<ParticleSystem>())
         particleSystems.emplace_back(particles);
-    Listen(DamageReceiver::OnDamage, &HitPlayVFX::OnDamage);
+    if (auto* receiver = GetObject().GetComponentInParent<DamageReceiver>())
+        Listen(receiver->OnHit, &HitPlayVFX::OnDamage);
 }
 
-void HitPlayVFX::OnDamage(const DamageReceiver& receiver, float /*damage*/, DamageType type) {
-    if (damageReceiver != &receiver || type == DamageType::FIRE) return;
+void HitPlayVFX::OnDamage(float /*damage*/, DamageType type) {
+    if (type == DamageType::FIRE) return;
     for (const auto& particles : particleSystems) {
         if (particles && !particles->IsAlive()) particles->Play();
     }

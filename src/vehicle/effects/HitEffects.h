@@ -10,7 +10,6 @@
 
 namespace ossmark {
 
-class DamageReceiver;
 class ParticleSystem;
 
 /// Flashes the models at and below its object when the object's DamageReceiver is hit.
@@ -27,20 +26,18 @@ public:
 private:
     void OnCreate() override;
     void OnFrame(float seconds) override;
-    void OnDamage(const DamageReceiver& receiver, float damage, DamageType type);
+    void OnDamage(float damage, DamageType type);
 
     std::shared_ptr<Material> material;
     float passTime = 0;
-    Ref<DamageReceiver> damageReceiver;
 };
 
 /// Plays the particles at and below its object when the DamageReceiver above it is hit by anything but fire.
 class HitPlayVFX final : public Component {
 private:
     void OnCreate() override;
-    void OnDamage(const DamageReceiver& receiver, float damage, DamageType type);
+    void OnDamage(float damage, DamageType type);
 
-    Ref<DamageReceiver> damageReceiver;
     std::vector<Ref<ParticleSystem>> particleSystems;
 };
 
