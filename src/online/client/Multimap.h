@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -65,6 +66,8 @@ public:
 
     [[nodiscard]] bool ContainsKey(const Key& key) const { return TryGetValue(key) != nullptr; }
     [[nodiscard]] size_t Count() const { return entries.size(); }
+    [[nodiscard]] auto Keys() const { return std::views::keys(entries); }
+    [[nodiscard]] auto Values() const { return std::views::values(entries); }
     [[nodiscard]] auto begin() const { return entries.begin(); }
     [[nodiscard]] auto end() const { return entries.end(); }
 

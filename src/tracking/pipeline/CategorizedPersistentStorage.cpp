@@ -17,13 +17,14 @@ ErrorCode WriteErrorOf(const StandardEvent& event) {
 
 }  // namespace
 
-CategoryDescriptors CategoryDescriptors::FromValue(const Value& stored) {
+CategoryDescriptors CategoryDescriptors::FromValue(const Value& stored, const Logger& logger) {
     CategoryDescriptors descriptors;
     try {
         for (auto& [category, descriptor] : descriptors.values) {
             descriptor = StorageDescriptor::FromValue(stored.Get<ValueMap>()[EnumName(category)]);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        logger.Error(failure, "Storage descriptor is invalid");
         std::throw_with_nested(std::invalid_argument("Storage descriptor is invalid"));
     }
     return descriptors;

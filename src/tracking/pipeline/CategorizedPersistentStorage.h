@@ -14,7 +14,7 @@ using CategoryStorages = std::map<StorageCategory, std::unique_ptr<IPersistentSt
 
 /// The files of the three categories. Without any, each starts fresh.
 struct CategoryDescriptors {
-    static CategoryDescriptors FromValue(const Value& stored);
+    static CategoryDescriptors FromValue(const Value& stored, const Logger& logger);
 
     std::map<StorageCategory, StorageDescriptor> values{
         {StorageCategory::Prioritized, {}}, {StorageCategory::Normal, {}}, {StorageCategory::Batchable, {}}};

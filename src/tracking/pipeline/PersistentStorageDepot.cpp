@@ -4,7 +4,6 @@
 
 #include <set>
 
-#include "base/Log.h"
 #include "tracking/core/Exceptions.h"
 #include "tracking/core/storage/StorageSlot.h"
 #include "tracking/pipeline/CategorizedPersistentStorage.h"
@@ -29,8 +28,12 @@ std::vector<std::string> ListSlotFiles(const Path& folder) {
         }
     } catch (const std::system_error& failure) {
         const bool isMissing = failure.code() == std::errc::no_such_file_or_directory;
-        Log(LogLevel::Error,
-            isMissing ? "Storage directory doesn't exist" : "Unauthorized access to storage directory");
+        const bool isForbidden = failure.code() == std::errc::operation_not_permitted;
+        Logger()
+            .SubLogger("PersistentStorageDepot")
+            .Fatal(failure, isMissing     ? "Storage directory doesn't exist"
+                            : isForbidden ? "Access denied to storage directory"
+                                          : "Unauthorized access to storage directory");
         std::throw_with_nested(
             IOException(isMissing ? "Storage directory not found" : "Storage folder is inaccessible"));
     }
@@ -148,7 +151,7 @@ void PersistentStorageDepot::Restore(const ValueMap& descriptor) {
     for (const Value& entry : descriptor["Descriptors"].Get<ValueList>()) {
         const auto& members = entry.Get<ValueMap>();
         entries.push_back(
-            {EventScope::FromValue(members["Scope"]), CategoryDescriptors::FromValue(members["Descriptor"])});
+            {EventScope::FromValue(members["Scope"]), CategoryDescriptors::FromValue(members["Descriptor"], logger)});
     }
     AdoptUnaccountedSlots(entries, defaultStorageScope, context.storageContext.storageFolder);
 

@@ -10,7 +10,7 @@ public:
     PersistentFileStorage(const TrackingContext& context, const StorageOptions& options,
                           const StorageDescriptor& descriptor);
 
-    [[nodiscard]] bool IsEmpty() const override { return farm.TotalSize() == 0; }
+    [[nodiscard]] bool IsEmpty() const override { return farm.ActiveSlot().IsEmpty() && !farm.HasBufferedSlots(); }
     [[nodiscard]] Value Descriptor() const override { return farm.Descriptor().ToValue(); }
     void Store(const StandardEvent& event) override;
     [[nodiscard]] std::unique_ptr<IEventsProvider> GetBatchProvider() override;

@@ -67,8 +67,7 @@ std::shared_ptr<StorageSlot> ActiveSlotAdapter::Snapshot() {
     const auto other = std::make_shared<StorageSlot>(context);
     try {
         Swap(*other);
-    } catch (const std::exception& failure) {
-        logger.Error(failure, "Unexpected error at active slot swap");
+    } catch (const std::exception&) {
         other->Delete();
         throw;
     }
@@ -78,11 +77,17 @@ std::shared_ptr<StorageSlot> ActiveSlotAdapter::Snapshot() {
 
 void ActiveSlotAdapter::Swap(StorageSlot& other) {
     logger.Debug("Swap active slot with other slot (active={}, other={})", Name(), other.Name());
-    EventWriter otherWriter(other, context.storageContext);
-    const auto lock = Lock();
-    innerSlot.Swap(other);
-    writer = std::move(otherWriter);
-    wholeLength = 0;
+    try {
+        EventWriter otherWriter(other, context.storageContext);
+        const auto lock = Lock();
+        innerSlot.Swap(other);
+        writer = std::move(otherWriter);
+        wholeLength.reset();
+        if (writer->Length() == 0) wholeLength = 0;
+    } catch (const std::exception& failure) {
+        logger.Error(failure, "Unexpected error at active slot swap");
+        throw;
+    }
 }
 
 BufferedSlotAdapter::BufferedSlotAdapter(const TrackingContext& context, SlotCollection& owner,

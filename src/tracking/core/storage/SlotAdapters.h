@@ -28,8 +28,10 @@ public:
     /// Goes on in a new, empty file and returns the one that was active.
     [[nodiscard]] std::shared_ptr<StorageSlot> Snapshot();
 
-private:
+    /// Goes on at the end of `other`'s file, and gives `other` the one that was active.
     void Swap(StorageSlot& other);
+
+private:
     void CutBackToLastWholeEvent();
 
     const TrackingContext& context;

@@ -27,6 +27,11 @@ bool SlotCollection::Remove(const Slot& slot) {
     return std::erase_if(items, [&](const Item& item) { return item.slot == slot; }) != 0;
 }
 
+void SlotCollection::Clear() {
+    const std::scoped_lock lock(mutex);
+    items.clear();
+}
+
 std::vector<SlotCollection::Slot> SlotCollection::Slots() const {
     const std::scoped_lock lock(mutex);
     std::vector<Slot> slots;

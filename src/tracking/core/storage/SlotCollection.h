@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -20,6 +21,10 @@ public:
     [[nodiscard]] Slot Peek();
 
     bool Remove(const Slot& slot);
+    void Clear();
+
+    [[nodiscard]] bool Contains(const Slot& slot) const { return std::ranges::count(Slots(), slot) != 0; }
+    [[nodiscard]] size_t Count() const { return Slots().size(); }
 
     /// Lent ones too.
     [[nodiscard]] std::vector<Slot> Slots() const;

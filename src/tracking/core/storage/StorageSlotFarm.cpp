@@ -38,6 +38,10 @@ StorageDescriptor StorageSlotFarm::Descriptor() const {
     return descriptor;
 }
 
+bool StorageSlotFarm::HasBufferedSlots() const {
+    return !std::ranges::all_of(bufferedSlots.Slots(), &StorageSlot::IsEmpty);
+}
+
 uint64_t StorageSlotFarm::TotalSize() const {
     uint64_t size = activeSlot.Length();
     for (const auto& slot : bufferedSlots.Slots()) size += slot->Length();
@@ -72,11 +76,10 @@ bool StorageSlotFarm::BufferActiveSlot() {
 
 void StorageSlotFarm::EraseAll() {
     logger.Information("Dropping all buffered and erase active slot");
+    const auto noRotation = activeSlot.Lock();
     BufferActiveSlot();
-    for (const auto& slot : bufferedSlots.Slots()) {
-        slot->Delete();
-        bufferedSlots.Remove(slot);
-    }
+    for (const auto& slot : bufferedSlots.Slots()) slot->Delete();
+    bufferedSlots.Clear();
 }
 
 }  // namespace ossmark::tracking

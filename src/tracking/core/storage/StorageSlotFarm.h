@@ -15,6 +15,11 @@ public:
 
     [[nodiscard]] StorageDescriptor Descriptor() const;
     [[nodiscard]] ActiveSlotAdapter& ActiveSlot() { return activeSlot; }
+    [[nodiscard]] const ActiveSlotAdapter& ActiveSlot() const { return activeSlot; }
+    [[nodiscard]] const SlotCollection& BufferedSlots() const { return bufferedSlots; }
+
+    /// Empty files do not count.
+    [[nodiscard]] bool HasBufferedSlots() const;
 
     /// Bytes in all slots, lent ones too.
     [[nodiscard]] uint64_t TotalSize() const;
