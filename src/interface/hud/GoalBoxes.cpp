@@ -9,11 +9,14 @@
 namespace ossmark {
 
 void UIStar::Describe(Type<UIStar>& type) {
-    type.Field("onSprite", &UIStar::onSprite).Field("offSprite", &UIStar::offSprite);
+    type.Field("onSprite", &UIStar::onSprite)
+        .Field("offSprite", &UIStar::offSprite)
+        .Field("onEarned", &UIStar::onEarned);
 }
 
 void UIStar::SetOn(bool value) {
     if (Appear* pop = GetObject().GetComponent<Appear>(); pop && value && !on) pop->Restart();
+    if (value && !on) onEarned.Raise();
     on = value;
     GetObject().Require<UIImage>().sprite = on ? onSprite : offSprite;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/content/Asset.h"
+#include "engine/content/BoundEvent.h"
 #include "engine/scene/Component.h"
 
 namespace ossmark {
@@ -25,6 +26,7 @@ private:
 
     Asset<Sprite> onSprite;
     Asset<Sprite> offSprite;
+    BoundEvent<> onEarned;
     bool on = false;
 };
 

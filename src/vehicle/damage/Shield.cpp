@@ -7,6 +7,7 @@ namespace ossmark {
 void Shield::Describe(Type<Shield>& type) {
     type.Field("MaxValue", &Shield::MaxValue)
         .Field("AmountChanged", &Shield::AmountChanged)
+        .Field("OnAbsorbed", &Shield::OnAbsorbed)
         .Field("OnDone", &Shield::OnDone);
 }
 
@@ -14,6 +15,7 @@ float Shield::Absorb(float damage) {
     if (damage >= amount) OnDone.Raise();
     const float absorbed = std::min(amount, damage);
     SetAmount(amount - absorbed);
+    if (absorbed > 0) OnAbsorbed.Raise();
     return damage - absorbed;
 }
 

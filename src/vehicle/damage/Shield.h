@@ -23,6 +23,7 @@ public:
 
     float MaxValue = 100;
     BoundEvent<float> AmountChanged;
+    BoundEvent<> OnAbsorbed;
 
     /// A hit took all that was left, even if that was nothing.
     BoundEvent<> OnDone;

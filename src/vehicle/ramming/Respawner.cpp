@@ -13,7 +13,9 @@ void CarSpawner::OnFirstFrame() {
 }
 
 void Respawner::Describe(Type<Respawner>& type) {
-    type.Field("autoRespawnLevel", &Respawner::autoRespawnLevel).Operation("Respawn", &Respawner::Respawn);
+    type.Field("autoRespawnLevel", &Respawner::autoRespawnLevel)
+        .Field("OnRespawned", &Respawner::OnRespawned)
+        .Operation("Respawn", &Respawner::Respawn);
 }
 
 void Respawner::Respawn() {
@@ -21,6 +23,7 @@ void Respawner::Respawn() {
     targetCar->SetPositionAndRotation(GetObject().Position(), GetObject().Rotation());
     if (auto* health = targetCar->GetComponent<Health>()) health->Restart();
     if (auto* shield = targetCar->GetComponent<Shield>()) shield->Restart();
+    OnRespawned.Raise();
 }
 
 void Respawner::OnFirstFrame() {

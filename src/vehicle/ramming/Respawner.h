@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/BoundEvent.h"
 #include "engine/scene/Component.h"
 
 namespace ossmark {
@@ -28,6 +29,7 @@ public:
 
     /// A height in the world.
     float autoRespawnLevel = -5;
+    BoundEvent<> OnRespawned;
 
 private:
     void OnFirstFrame() override;
