@@ -8,6 +8,7 @@
 #include "objectives/Conditions.h"
 #include "online/telemetry/GameEvents.h"
 #include "online/telemetry/TrackingManager.h"
+#include "vehicle/boosters/BoosterBase.h"
 #include "vehicle/damage/DamageReceiver.h"
 #include "vehicle/driving/Car.h"
 #include "vehicle/perks/PerkManager.h"
@@ -75,8 +76,9 @@ void MissionTracker::OnMissionEnds() {
 
 std::string MissionTracker::PerkText() const {
     std::string text;
-    for (const auto& [perk, count] : perksMgr->CollectedPerks()) {
-        if (count > 0) text += fmt::format("{}{},{}", text.empty() ? "" : ",", EnumName(perk), count);
+    for (const BoosterBase* perk : perksMgr->Perks()) {
+        const int count = perksMgr->CollectedPerks().at(perk->Type());
+        if (count > 0) text += fmt::format("{}{},{}", text.empty() ? "" : ",", EnumName(perk->Type()), count);
     }
     return text.empty() ? "N/A" : text;
 }

@@ -25,6 +25,7 @@ public:
     void Construct(CarProvider& carProvider, UIService& uiService);
 
     /// How often each perk was collected in this mission.
+    [[nodiscard]] const std::vector<const BoosterBase*>& Perks() const { return perksInstances; }
     [[nodiscard]] const std::map<BOOSTERS_BOOSTERS::ID, int>& CollectedPerks() const { return collectedPerks; }
 
     int MonstersToSpawn = 10;
