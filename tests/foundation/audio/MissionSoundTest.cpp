@@ -18,6 +18,14 @@ namespace {
 constexpr float audible = 0.005f;
 constexpr float silence = 0.0001f;
 
+/// The limiter lets a crest touch full scale; a clipped one stays there.
+int FlatTops(std::span<const float> stereo) {
+    const auto isFull = [&](size_t at) { return std::abs(stereo[at]) > 0.9999f; };
+    int count = 0;
+    for (size_t at = 4; at < stereo.size(); ++at) count += isFull(at) && isFull(at - 2) && isFull(at - 4);
+    return count;
+}
+
 class MissionSound : public GameTest {
 protected:
     /// The music follows the screens from the game's first frame on.
@@ -38,9 +46,8 @@ TEST_F(MissionSound, IsNeverSilentAndNeverClips) {
     PlayMission(game, options);
     const std::vector<float> mix = sound.TakeCapture();
 
-    const SoundLevels levels(mix);
-    RecordProperty("levels", fmt::format("peak {:.2f}, rms {:.3f}", levels.peak, levels.rms));
-    EXPECT_LT(levels.peak, 1);
+    EXPECT_LE(SoundLevels(mix).peak, 1);
+    EXPECT_EQ(FlatTops(mix), 0);
     constexpr size_t window = 100'000;  // About a second.
     ASSERT_GT(mix.size(), 10 * window);
     for (size_t at = 0; at + window <= mix.size(); at += window) {

@@ -193,7 +193,7 @@ TEST(Telemetry, TheGamePlaysOnWhenItsFolderTakesNoFiles) {
     game.host.Send(PauseEvent{true});
     game.host.Send(PauseEvent{false});
     game.Run(1);
-    EXPECT_THAT(log.Take(LogLevel::Error), testing::Contains(testing::HasSubstr("No events are recorded")));
+    EXPECT_THAT(log.Take(LogLevel::Error), testing::Contains(testing::HasSubstr("Nothing is tracked")));
 }
 
 TEST(Telemetry, AFolderThatIsGoneAtAResumeLosesNoEvent) {
@@ -212,7 +212,7 @@ TEST(Telemetry, AFolderThatIsGoneAtAResumeLosesNoEvent) {
         pause(true);
         std::filesystem::rename(data, parent.path / "away");
         pause(false);
-        EXPECT_THAT(log.Take(LogLevel::Error), testing::Contains(testing::HasSubstr("Events wait in memory")));
+        EXPECT_THAT(log.Take(LogLevel::Error), testing::Contains(testing::HasSubstr("Tracking stays suspended")));
         game.Resolve<TrackingManager>().PushEvent(MissionStarted());
         pause(true);
         std::filesystem::rename(parent.path / "away", data);
