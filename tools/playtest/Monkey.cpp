@@ -3,8 +3,17 @@
 #include "engine/ui/UISystem.h"
 
 namespace ossmark {
+namespace {
 
 using Phase = PointerEvent::Phase;
+
+/// With even odds the monkey would seldom get as far as a mission, and would wipe its save every few seconds.
+int Appeal(std::string_view control) {
+    if (control == "DeleteSave") return 1;
+    return control == "Play" || control == "Select" || control == "Start" ? 60 : 10;
+}
+
+}  // namespace
 
 void Monkey::Act() {
     struct Habit {
@@ -106,7 +115,9 @@ Vec2 Monkey::PickPixel() {
     std::vector<Vec2> pixels;
     for (const Component* component : game.world.Root().GetComponentsInChildren<Component>()) {
         if (!dynamic_cast<const IPointerHandler*>(component)) continue;
-        if (const auto pixel = game.world.Get<UISystem>().ClickPoint(component->GetObject())) pixels.push_back(*pixel);
+        const SceneObject& control = component->GetObject();
+        const std::optional<Vec2> pixel = game.world.Get<UISystem>().ClickPoint(control);
+        if (pixel) pixels.insert(pixels.end(), Appeal(control.name), *pixel);
     }
     if (pixels.empty() || random.Value() < 0.1f) return AnyPixel();
     return pixels[random.Range(0, static_cast<int>(pixels.size()))];

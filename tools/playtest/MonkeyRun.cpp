@@ -14,7 +14,7 @@
 namespace ossmark {
 namespace {
 
-constexpr int meanFramesPerLaunch = 20000;
+constexpr int meanFramesPerLaunch = 10000;
 constexpr int meanFramesPerDrawing = 1000;
 constexpr double longestDeadEndSeconds = 8;
 
@@ -56,7 +56,7 @@ private:
     /// A monkey wins too seldom to see the later missions and cars.
     void GrantProgress() {
         auto& inventory = game.Resolve<Inventory>();
-        int missions = inventory.stars.GetFinishedMissions() + random.Range(0, 10);
+        int missions = random.Range(0, 21);
         for (const LevelData& level : game.Resolve<VisualDatabase>().levels) {
             if (missions-- > 0) inventory.stars.OnMissionEnd(level.mission, 3, true, OneIn(2));
         }
