@@ -25,10 +25,5 @@ ossmark_playtest(Battle.Proto "\"BUMP\".*\"BULLET\".*\"specials\":[1-9]" battle 
 ossmark_playtest(Battle.Hornet "\"BUMP\".*\"SPREAD_ROCKET\".*\"specials\":[1-9]" battle --car CAR_LIGHT_1)
 ossmark_playtest(Battle.Smasher "\"BUMP\".*\"BULLET\".*\"specials\":[1-9]" battle --car CAR_HEAVY_1)
 
-# It takes a long run for the monkey to be sure of finding its way into a mission.
-if(OSSMARK_SANITIZED)
-    ossmark_playtest(Monkey "\"ScreenCareer\"" monkey --frames 10000)
-else()
-    ossmark_playtest(Monkey "\"ScreenHUD\".*\"S_01_M_" monkey --frames 40000)
-endif()
+ossmark_playtest(Monkey "\"ScreenHUD\".*\"S_01_M_" monkey --frames 10000)
 ossmark_playtest(Tour "\"count\":24" tour --shots ${CMAKE_CURRENT_BINARY_DIR}/tour)
