@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "enemies/spawning/EnemyFactory.h"
 #include "enemies/unit/EnemyContainer.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/TextInput.h"
@@ -81,6 +82,9 @@ TEST_F(CheatsTest, GodModeAndTheOverlayFollowTheirSwitchesInAMission) {
     EXPECT_FALSE(Shows("Debug/Readings"));
     flipSwitches();
     EXPECT_EQ(world.FindComponent<EnemyContainer>(), nullptr);
+    const AssetRef hound{"Enemies/E_DOG_01.prefab"};
+    game.Resolve<EnemyFactory>().Create(hound, 1, 1);
+    EXPECT_EQ(game.Resolve<EnemyFactory>().Spawn(hound, 1, Vec3(0), {1, 0, 0, 0}), nullptr);
     const float whole = car.GetHpShieldAmount();
     car.Damage(1e6f, DamageType::BUMP);
     EXPECT_EQ(car.GetHpShieldAmount(), whole);

@@ -39,6 +39,10 @@ ObjectPool& EnemyFactory::CreatePool(const AssetRef& source, int preloadCount, i
     return ObjectPool::Create(enemyContainer.GetObject(), prefab, preloadCount, capacity);
 }
 
+bool EnemyFactory::CanSpawn() const {
+    return enemyContainer.GetObject().IsActive();
+}
+
 ObjectPool* EnemyFactory::GetPool(const AssetRef& enemy) const {
     const auto found = enemies.find(enemy);
     return found == enemies.end() ? nullptr : found->second.Get();
@@ -50,13 +54,13 @@ SceneObject* EnemyFactory::GetPrefab(const AssetRef& enemy) const {
 }
 
 EnemySpawnPreparator* EnemyFactory::SpawnPreparator(const Vec3& position, const Quat& rotation) {
-    const SceneObject* marker = spawnPreparators ? spawnPreparators->Spawn(position, rotation) : nullptr;
+    const SceneObject* marker = spawnPreparators && CanSpawn() ? spawnPreparators->Spawn(position, rotation) : nullptr;
     return marker ? &marker->Require<EnemySpawnPreparator>() : nullptr;
 }
 
 EnemyController* EnemyFactory::Spawn(const AssetRef& enemy, int level, const Vec3& position, const Quat& rotation) {
     ObjectPool* pool = GetPool(enemy);
-    const SceneObject* object = pool ? pool->Spawn(position, rotation) : nullptr;
+    const SceneObject* object = pool && CanSpawn() ? pool->Spawn(position, rotation) : nullptr;
     if (!object) return nullptr;
     if (cheatManager->EnemyOverriddenLevel() != 0) level = cheatManager->EnemyOverriddenLevel();
     for (IAssetRefOwner* owner : object->GetComponents<IAssetRefOwner>()) owner->SetAssetRef(enemy);

@@ -45,6 +45,9 @@ public:
     EnemyController* Spawn(const AssetRef& enemy, int level, const Vec3& position, const Quat& rotation);
     void Despawn(const AssetRef& enemy, SceneObject& object, float delay);
 
+    /// False while a cheat has switched the enemies off: one that came then could not be set up.
+    [[nodiscard]] bool CanSpawn() const;
+
 private:
     ObjectPool& CreatePool(const AssetRef& source, int preloadCount, int capacity);
 

@@ -17,6 +17,10 @@ void SpawnEnemy::OnCreate() {
     enemyFactory->AddToWaitingPreparatorPool(spawnAmount);
 }
 
+bool SpawnEnemy::CanSpawn() const {
+    return enemyFactory->CanSpawn();
+}
+
 void SpawnEnemy::Spawn() {
     for (int i = 0; i < spawnAmount; ++i)
         enemyFactory->Spawn(enemyRef, 1, GetObject().Position(), GetObject().Rotation());
@@ -33,7 +37,7 @@ void SpawnerController::OnFirstFrame() {
 }
 
 void SpawnerController::OnFrame(float) {
-    if (condition && condition->IsConditionReached()) Spawn();
+    if (condition && enemy->CanSpawn() && condition->IsConditionReached()) Spawn();
 }
 
 void SpawnerController::Spawn() {

@@ -18,6 +18,7 @@ public:
     static void Describe(Type<SpawnEnemy>& type);
     void Construct(EnemyFactory& factory) { enemyFactory = &factory; }
 
+    [[nodiscard]] bool CanSpawn() const;
     void Spawn();
 
 private:
