@@ -30,7 +30,7 @@ constexpr std::string_view hound = "Enemies/E_DOG_01_CONTROL.prefab";
 
 class MissionTest : public GameTest {
 protected:
-    /// The goals of a shipped mission with objects of the test's own, an unarmed car, and the countdown over.
+    /// The goals of a shipped mission with objects of the test's own, and an unarmed car.
     void Open(Mission mission, const std::string& objects = "") {
         auto& levels = game.Resolve<VisualDatabase>().levels;
         level = &*std::ranges::find(levels, mission, &LevelData::mission);
@@ -42,7 +42,6 @@ protected:
         car = game.Resolve<CarProvider>().GetCurrentCar();
         car->Require<Car>().turret->GetObject().SetActive(false);
         conditions = &game.Resolve<Conditions>();
-        ASSERT_TRUE(game.RunUntil([&] { return world.GetTime().scale > 0; }));
     }
 
     [[nodiscard]] std::vector<EnemyController*> Enemies() const {
@@ -218,6 +217,16 @@ TEST_F(MissionTest, BothKindsOfRammingCountButAGoalOfAnotherCarGivesNothing) {
     ASSERT_GE(Goal(2).currentValue, Goal(2).Goal);
     WreckCar();
     EXPECT_FALSE(conditions->IsWon());
+}
+
+TEST_F(MissionTest, AKeyHeldThroughTheLoadDrivesOnceTheCountdownIsOver) {
+    game.SetKey("W", true);
+    game.Step();
+    Open(Mission::S_01_M_01);
+    game.Run(2);
+    EXPECT_LT(car->Position().z, 0.1f);
+    game.Run(4);
+    EXPECT_GT(car->Position().z, 5);
 }
 
 TEST_F(MissionTest, AKillingBlowTakesTheUntouchableStar) {
