@@ -23,8 +23,10 @@ protected:
 
     void ExpectReachable(const SceneObject& place) {
         const Vec3 at = place.Position();
-        const bool buried = world.Get<Physics>().CheckSphere(at + worldUp, 0.8f, world.GetContent().LayerNamed("Environment"));
-        EXPECT_TRUE(!buried && world.Get<Navigation>().IsReachable({}, at)) << place.FullName() << " at " << at.x << ", " << at.z;
+        const bool buried =
+            world.Get<Physics>().CheckSphere(at + worldUp, 0.8f, world.GetContent().LayerNamed("Environment"));
+        EXPECT_TRUE(!buried && world.Get<Navigation>().IsReachable({}, at))
+            << place.FullName() << " at " << at.x << ", " << at.z;
     }
 };
 
