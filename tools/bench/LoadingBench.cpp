@@ -66,28 +66,7 @@ void StartToMainMenu(benchmark::State& state) {
 }
 BENCHMARK(StartToMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Each as the first mission after a start, when nothing of it has been loaded yet.
-void LoadMission(benchmark::State& state) {
-    std::optional<HeadlessGame> game(std::in_place);
-    const auto missions = Missions(*game);
-    std::vector<Milliseconds> times;
-    while (state.KeepRunningBatch(std::ssize(missions))) {
-        for (const auto mission : missions) {
-            state.PauseTiming();
-            Boot(game.emplace());
-            state.ResumeTiming();
-            const auto start = std::chrono::steady_clock::now();
-            OpenMission(*game, {.mission = mission});
-            times.emplace_back(std::chrono::steady_clock::now() - start);
-        }
-    }
-    const auto slowest = std::ranges::max_element(times);
-    state.counters["slowest_ms"] = slowest->count();
-    state.SetLabel(std::string(EnumName(missions[slowest - times.begin()])));
-}
-BENCHMARK(LoadMission)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-/// Fifty missions in the career's order, by way of the garage.
+/// Fifty missions in the career's order, by way of the garage. It comes early, while the process is still fresh.
 void Memory(benchmark::State& state) {
     // What earlier benchmarks left behind.
     malloc_trim(0);
@@ -109,6 +88,27 @@ void Memory(benchmark::State& state) {
     state.counters["MiB_peak_menus"] = peakInMenus;
 }
 BENCHMARK(Memory)->Iterations(50)->Unit(benchmark::kMillisecond);
+
+/// Each as the first mission after a start, when nothing of it has been loaded yet.
+void LoadMission(benchmark::State& state) {
+    std::optional<HeadlessGame> game(std::in_place);
+    const auto missions = Missions(*game);
+    std::vector<Milliseconds> times;
+    while (state.KeepRunningBatch(std::ssize(missions))) {
+        for (const auto mission : missions) {
+            state.PauseTiming();
+            Boot(game.emplace());
+            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
+            OpenMission(*game, {.mission = mission});
+            times.emplace_back(std::chrono::steady_clock::now() - start);
+        }
+    }
+    const auto slowest = std::ranges::max_element(times);
+    state.counters["slowest_ms"] = slowest->count();
+    state.SetLabel(std::string(EnumName(missions[slowest - times.begin()])));
+}
+BENCHMARK(LoadMission)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ossmark
