@@ -1,11 +1,18 @@
 #include "engine/render/RenderSystem.h"
 
+#include <malloc.h>
+
 #include "engine/host/Host.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gpu/Renderer.h"
 
 namespace ossmark {
+namespace {
+
+constexpr int largePicturePixels = 500 * 500;
+
+}  // namespace
 
 RenderSystem::RenderSystem(Host& host) : host(host) {}
 
@@ -32,7 +39,11 @@ Image RenderSystem::RenderToImage(const View& view) {
 
 Image RenderSystem::RenderToImage(const DrawList& contents, const View& view) {
     host.RequireGraphics();
-    return GetRenderer().DrawImage(contents, view);
+    Image image = GetRenderer().DrawImage(contents, view);
+
+    // A software renderer takes tens of megabytes for a large picture's samples, which the heap would keep for good.
+    if (view.size.x * view.size.y > largePicturePixels) malloc_trim(0);
+    return image;
 }
 
 void RenderSystem::OnLateFrame(float) {
