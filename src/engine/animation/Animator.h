@@ -23,7 +23,6 @@ public:
 
     /// A name that the controller does not declare is a ContentError.
     void SetFloat(std::string_view name, float value);
-    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
 
     /// Holds until the animator's next step, whether or not a transition takes it.
     void SetTrigger(const std::string& name) { SetFloat(name, 1); }

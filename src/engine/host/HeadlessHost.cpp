@@ -3,7 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
-#include <stb/stb_image_write.h>
+#include <stb_image_write.h>
 
 #include <utility>
 

@@ -59,12 +59,6 @@ inline float Repeat(float value, float length) {
     return std::clamp(value - std::floor(value / length) * length, 0.0f, length);
 }
 
-/// The shortest turn from one angle to the other, from -180 to 180.
-inline float DeltaAngle(float from, float to) {
-    const float delta = Repeat(to - from, 360);
-    return delta > 180 ? delta - 360 : delta;
-}
-
 template <class V>
 float SqrLength(const V& vector) {
     return dot(vector, vector);

@@ -18,7 +18,6 @@ public:
     /// Cheap enough to follow something that moves.
     void SetDestination(const Vec3& point);
     void ResetPath();
-    [[nodiscard]] const std::optional<Vec3>& Destination() const { return destination; }
 
     [[nodiscard]] Vec3 Velocity() const;
     void SetVelocity(const Vec3& velocity);

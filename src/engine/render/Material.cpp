@@ -51,16 +51,6 @@ float Material::GetFloat(std::string_view property) const {
     return this->*FloatProperty(property);
 }
 
-void Material::SetColor(std::string_view property, const Color& value) {
-    if (property != "_Color") FailOn(property);
-    color = value;
-}
-
-Color Material::GetColor(std::string_view property) const {
-    if (property != "_Color") FailOn(property);
-    return color;
-}
-
 void Material::SetTextureOffset(std::string_view property, const Vec2& offset) {
     if (property != "_MainTex") FailOn(property);
     textureOffset = offset;

@@ -23,10 +23,6 @@ struct Material {
     void SetFloat(std::string_view property, float value);
     [[nodiscard]] float GetFloat(std::string_view property) const;
 
-    /// "_Color"
-    void SetColor(std::string_view property, const Color& value);
-    [[nodiscard]] Color GetColor(std::string_view property) const;
-
     /// "_MainTex": a hologram's scan lines, in their spacing.
     void SetTextureOffset(std::string_view property, const Vec2& offset);
 

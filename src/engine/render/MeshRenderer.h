@@ -37,7 +37,6 @@ public:
 
     /// Removes those whose name contains `name`.
     void RemoveOverlays(std::string_view name);
-    [[nodiscard]] size_t OverlayCount() const { return overlays.size(); }
 
     [[nodiscard]] Bounds WorldBounds() const;
 

@@ -19,10 +19,6 @@ void Component::SetEnabled(bool enabled) {
     if (state.created) Refresh();
 }
 
-void Component::DestroyComponent() {
-    world->doomedComponents.emplace_back(this);
-}
-
 RoutineId Component::StartRoutine(Routine routine) {
     return object->IsActive() && !state.ended ? world->scheduler->Start(*this, std::move(routine)) : 0;
 }

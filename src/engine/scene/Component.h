@@ -36,9 +36,6 @@ public:
     [[nodiscard]] bool IsActiveAndEnabled() const { return state.live; }
     void SetEnabled(bool enabled);
 
-    /// Removes this component alone, at the frame's end.
-    void DestroyComponent();
-
     /// Runs at once up to its first wait, and stops when the object is deactivated. Does nothing on an inactive object.
     RoutineId StartRoutine(Routine routine);
     void StopRoutine(RoutineId id);

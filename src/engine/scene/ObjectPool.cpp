@@ -103,10 +103,6 @@ void ObjectPool::Despawn(SceneObject& object, float delay) {
     }
 }
 
-void ObjectPool::DespawnAll() {
-    while (oldest) TakeBack(*oldest);
-}
-
 void ObjectPool::TakeBack(Member& member) {
     Unlink(member);
     for (const Ref<IPoolable>& listener : member.listeners) {

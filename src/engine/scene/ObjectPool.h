@@ -35,7 +35,6 @@ public:
 
     /// `delay` is game time. Does nothing when the object is back already, or was handed out anew meanwhile.
     void Despawn(SceneObject& object, float delay = 0);
-    void DespawnAll();
 
     /// Makes copies until there are `preload`.
     void PreloadAll();

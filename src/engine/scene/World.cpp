@@ -237,21 +237,13 @@ void World::Draw() {
 
 void World::DestroyDoomed() {
     // Every hook runs before anything is freed; hooks may doom more.
-    for (size_t components = 0, objects = 0; components < doomedComponents.size() || objects < doomedObjects.size();) {
-        if (components < doomedComponents.size()) {
-            if (Component* component = doomedComponents[components++].Get()) component->End();
-        } else if (SceneObject* object = doomedObjects[objects++].Get()) {
-            object->End();
-        }
+    for (size_t i = 0; i < doomedObjects.size(); ++i) {
+        if (SceneObject* object = doomedObjects[i].Get()) object->End();
     }
     scheduler->Sweep();
-    for (const Ref<Component>& component : doomedComponents) {
-        if (component) component->GetObject().Remove(*component);
-    }
     for (const Ref<SceneObject>& object : doomedObjects) {
         if (object) object->Detach();
     }
-    doomedComponents.clear();
     doomedObjects.clear();
 }
 

@@ -150,7 +150,6 @@ private:
     std::vector<HostEvent> hostEvents;
     std::vector<Component*> refreshing;
     std::vector<Ref<SceneObject>> doomedObjects;
-    std::vector<Ref<Component>> doomedComponents;
 
     /// How far the physics has run ahead of game time, in steps.
     double physicsLead = 0;

@@ -103,7 +103,7 @@ void Painter::Clip(const Box& box) {
 
 void Painter::Clip(Points polygon) {
     for (size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 next = polygon[(i + 1) % polygon.size()];
+        const Vec2& next = polygon[(i + 1) % polygon.size()];
         if (SqrLength(next - polygon[i]) > 1e-3f) Clip(polygon[i], next);
     }
 }
