@@ -3,9 +3,11 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
-#include <stb_image_write.h>
+#include <fcntl.h>
 
 #include <utility>
+
+#include "engine/render/Image.h"
 
 namespace ossmark {
 
@@ -88,16 +90,9 @@ void HeadlessHost::Present() {
 
 void HeadlessHost::SaveScreen(const Path& file) {
     if (!surface) throw std::logic_error("No frame has been drawn");
-    const glm::ivec2 size = surface->size;
-    const int rowBytes = size.x * 4;
-    Bytes pixels(static_cast<size_t>(rowBytes) * size.y);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    for (size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = 255;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (!stbi_write_png(file.c_str(), size.x, size.y, 4, &pixels[pixels.size() - rowBytes], -rowBytes)) {
-        throw std::runtime_error("Cannot write " + file.string());
-    }
+    File(file, O_WRONLY | O_CREAT | O_TRUNC).Write(ReadFramebuffer(surface->size.x, surface->size.y).EncodePng());
 }
 
 }  // namespace ossmark
