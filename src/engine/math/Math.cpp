@@ -56,7 +56,7 @@ Quat Euler(const Vec3& degrees) {
 
 Vec3 EulerAngles(const Quat& rotation) {
     const glm::mat3 axes = glm::mat3_cast(rotation);
-    const Vec3 right = axes[0], up = axes[1], forward = axes[2];
+    const Vec3 &right = axes[0], &up = axes[1], &forward = axes[2];
     const bool vertical = std::abs(forward.y) > 0.99999f;
     const Vec3 radians{std::asin(std::clamp(-forward.y, -1.0f, 1.0f)),
                        vertical ? std::atan2(-right.z, right.x) : std::atan2(forward.x, forward.z),
