@@ -49,11 +49,10 @@ public:
 
 private:
     static Words Command(const std::string& display, const Path& dataFolder, const Words& flags) {
+        // D-Bus and the display's driver, unloaded by then, keep a little memory. Headless runs find our own leaks.
         Words words{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display};
-        // D-Bus and the display's driver, which is unloaded by then, keep a little memory. Headless runs find our
-        // leaks.
-        words.push_back("ASAN_OPTIONS=detect_leaks=0");
-        words.insert(words.end(), {"ALSOFT_DRIVERS=null", ExecutableFolder() / "ossmark", "--data-dir", dataFolder});
+        words.insert(words.end(), {"ASAN_OPTIONS=detect_leaks=0", "ALSOFT_DRIVERS=null"});
+        words.insert(words.end(), {ExecutableFolder() / "ossmark", "--data-dir", dataFolder});
         words.insert(words.end(), flags.begin(), flags.end());
         return words;
     }
