@@ -8,7 +8,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers -Wno-restrict -Wno-maybe-uninitialized -pthread)
 add_compile_definitions(FMT_SHARED GLM_FORCE_CTOR_INIT)
-add_link_options(-fuse-ld=mold -pthread)
+# Not mold: with thread-local data, 1.10 now and then lays out a program that cannot be loaded.
+add_link_options(-fuse-ld=gold -pthread)
 
 find_program(CCACHE ccache)
 if(CCACHE)
