@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -10,6 +11,32 @@
 
 namespace ossmark {
 namespace {
+
+/// Arrays around a number, `depth` of them.
+SaveObject Nested(int depth) {
+    SaveObject value = 0;
+    for (int level = 0; level < depth; ++level) {
+        SaveObject outer = SaveObject::array();
+        outer.push_back(std::move(value));
+        value = std::move(outer);
+    }
+    return value;
+}
+
+/// Writing a value nested very deep takes more stack than a test has.
+void OnLargeStack(const std::function<void()>& work) {
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, size_t{1} << 30);
+    pthread_t thread;
+    const auto run = [](void* argument) -> void* {
+        (*static_cast<const std::function<void()>*>(argument))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
 
 class SaveStoreTest : public testing::Test {
 protected:
@@ -63,6 +90,32 @@ TEST_F(SaveStoreTest, SetsADamagedSaveAsideAndGoesOnFromThePreviousOne) {
         Save({3});
         EXPECT_EQ(Coins(), 3);
         EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++count))), damaged);
+    }
+}
+
+TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
+    // The file's object and "PURSE" are two levels.
+    int aside = 0;
+    for (const auto& [depth, isRead] :
+         {std::pair{SaveStore::maxDepth - 2, true}, {SaveStore::maxDepth - 1, false}, {100'000, false}}) {
+        SaveStore::Delete(file);
+        Save({1});
+        OnLargeStack([&] {
+            SaveStore store(file, "password");
+            store.Write("PURSE", {{"coins", 2}, {"nested", Nested(depth)}});
+            store.Commit();
+        });
+        const Bytes deep = ReadFile(file);
+
+        EXPECT_EQ(Coins(), isRead ? 2 : 1) << depth;
+        const std::vector<std::string> errors = log.Take(LogLevel::Error);
+        ASSERT_EQ(errors.size(), isRead ? 0u : 1u) << depth;
+        if (isRead) continue;
+        EXPECT_NE(errors[0].find(fmt::format("more than {} deep", SaveStore::maxDepth)), std::string::npos)
+            << errors[0];
+        Save({3});
+        EXPECT_EQ(Coins(), 3);
+        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside))), deep);
     }
 }
 

@@ -12,6 +12,9 @@ namespace ossmark {
 /// "<name>.previous", and stands in for a file that cannot be read; such a file is renamed, never overwritten.
 class SaveStore {
 public:
+    /// Objects and arrays nested in a readable file, its own object counted. A deeper file counts as damaged.
+    static constexpr int maxDepth = 64;
+
     SaveStore(Path file, std::string_view password);
     ~SaveStore();
 
