@@ -123,6 +123,31 @@ TEST_F(ProfileTest, ASaveThatFailsIsLoggedAndMadeGoodByTheNext) {
     EXPECT_EQ(StoredCoins(), 777);
 }
 
+TEST_F(ProfileTest, AChunkThatCannotBeWrittenHoldsBackNeitherTheGameNorTheOtherChunks) {
+    struct NotUtf8 final : ISaveable {
+        [[nodiscard]] Chunks Type() const override { return Chunks::CURRENCIES; }
+        void Write(SaveObject& writer) const override { writer["name"] = "\xff"; }
+        void Read(const SaveObject&, int) override {}
+        void FirstLaunch() override {}
+    };
+    static NotUtf8 chunk;  // It must outlive the game, even one that a failure leaves behind.
+    Start();
+    game->Step();
+    Get<SaveManager>().RegisterChunk(chunk);
+
+    for (const int coins : {777, 778}) {
+        Get<SaveManager>().MarkToSave(Chunks::CURRENCIES, true);
+        Get<Inventory>().currencies.SetCoins(coins);
+        game->Step();
+        const std::vector<std::string> errors = log.Take(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].starts_with("The save's CURRENCIES was not written")) << errors[0];
+        EXPECT_TRUE(Get<SaveManager>().ShouldSave(Chunks::CURRENCIES));
+        EXPECT_EQ(StoredCoins(), coins);
+        EXPECT_FALSE(Stored().TryRead("CURRENCIES"));
+    }
+}
+
 TEST_F(ProfileTest, OnlyVersionsFromTwoOnAreRead) {
     for (const auto& [header, isRead] : {std::pair{R"({"Version":1})", false},
                                          {R"({"Version":3})", true},

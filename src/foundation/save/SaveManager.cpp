@@ -58,20 +58,31 @@ void SaveManager::MarkToSave(Chunks type, bool forceSave) {
 void SaveManager::DoSave() {
     needToSave = false;
     if (!IsEnabled() || !file) return;
+    decltype(saveFlags) unwritten;
+    for (const ISaveable* chunk : chunks) {
+        if (ShouldSave(chunk->Type()) && !WriteChunk(*chunk)) unwritten.set(static_cast<size_t>(chunk->Type()));
+    }
     try {
-        for (const ISaveable* chunk : chunks) {
-            if (!ShouldSave(chunk->Type())) continue;
-            SaveObject object = SaveObject::object();
-            chunk->Write(object);
-            file->Write(EnumName(chunk->Type()), std::move(object));
-        }
         file->Commit();
-    } catch (const std::system_error& error) {
+    } catch (const std::exception& error) {
         LogError("The game was not saved: {}", error.what());
         return;
     }
-    saveFlags.reset();
+    saveFlags = unwritten;
     MarkToSave(Chunks::HEADER);
+}
+
+bool SaveManager::WriteChunk(const ISaveable& chunk) {
+    const std::string_view key = EnumName(chunk.Type());
+    try {
+        SaveObject object = SaveObject::object();
+        chunk.Write(object);
+        file->Write(key, std::move(object));
+        return true;
+    } catch (const std::exception& error) {
+        LogError("The save's {} was not written: {}", key, error.what());
+        return false;
+    }
 }
 
 void SaveManager::DeleteSaveAndQuit() {

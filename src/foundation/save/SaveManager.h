@@ -39,7 +39,7 @@ public:
     void MarkToSave(Chunks type, bool forceSave = false);
     [[nodiscard]] bool ShouldSave(Chunks type) const { return saveFlags[static_cast<size_t>(type)]; }
 
-    /// A write that fails is logged, and the chunks stay marked.
+    /// A write that fails, of one chunk or of the whole, is logged, and what it did not write stays marked.
     void DoSave();
     void DeleteSaveAndQuit();
 
@@ -52,6 +52,8 @@ private:
     void OnApplicationQuit() override { DoSave(); }
 
     void Load(ISaveable& chunk);
+    /// False when the chunk cannot be written, which leaves its stored object as it was.
+    bool WriteChunk(const ISaveable& chunk);
 
     Path path;
     const BuildSettings* settings = nullptr;

@@ -106,6 +106,7 @@ const SaveObject* SaveStore::TryRead(std::string_view name) const {
 }
 
 void SaveStore::Write(std::string_view name, SaveObject object) {
+    static_cast<void>(object.dump());
     (*root)[std::string(name)] = std::move(object);
 }
 

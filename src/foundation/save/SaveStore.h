@@ -20,6 +20,7 @@ public:
 
     /// None when the key is missing or holds no object.
     [[nodiscard]] const SaveObject* TryRead(std::string_view key) const;
+    /// Throws, and keeps what was there, when the object holds text that is not UTF-8: no commit could write it.
     void Write(std::string_view key, SaveObject object);
 
     /// Throws std::system_error when the file cannot be written, which leaves the last commit whole.
