@@ -149,10 +149,17 @@ TEST_F(ProfileTest, AChunkThatCannotBeWrittenHoldsBackNeitherTheGameNorTheOtherC
 }
 
 TEST_F(ProfileTest, OnlyVersionsFromTwoOnAreRead) {
+    // A version that is no whole number from 0 on is read as a missing header.
     for (const auto& [header, isRead] : {std::pair{R"({"Version":1})", false},
+                                         {R"({"Version":0})", false},
                                          {R"({"Version":3})", true},
                                          {"null", true},
-                                         {R"({"Version":"x"})", true}}) {
+                                         {R"({"Version":"x"})", true},
+                                         {R"({"Version":"1"})", true},
+                                         {R"({"Version":1.5})", true},
+                                         {R"({"Version":1e20})", true},
+                                         {R"({"Version":4294967297})", true},
+                                         {R"({"Version":-1})", true}}) {
         StartFrom(fmt::format(R"({{"HEADER":{},"INVENTORY":{{"SCAmount":9999}}}})", header));
         EXPECT_EQ(Get<Inventory>().currencies.Coins() == 9999, isRead) << header;
     }
@@ -160,7 +167,7 @@ TEST_F(ProfileTest, OnlyVersionsFromTwoOnAreRead) {
 
 TEST_F(ProfileTest, ValuesOfTheWrongTypeOrRangeGiveWayAloneToTheirDefaults) {
     StartFrom(R"({
-        "INVENTORY": {"SCAmount": 321, "CarCards": {"CAR_LIGHT_1": "many", "CAR_HEAVY_1": 5, "VAN": 1}, "Stars": "[{",
+        "INVENTORY": {"SCAmount": 321, "CarCards": {"CAR_LIGHT_1": "many", "CAR_HEAVY_1": 5, "CAR_MEDIUM_1": 18446744073709551615, "VAN": 1}, "Stars": "[{",
                       "CarStates": {"CAR_LIGHT_1": {"carLevel": 99}, "CAR_HEAVY_1": {"carLevel": -3}, "CAR_MEDIUM_1": 7}},
         "GARAGE": {"GARAGE": "{\"currentCarId\": 12}"},
         "CAREER": {"GARAGE": "{\"currentSeasonIdx\": 5, \"seasonStates\": [{\"currentNodeId\": 65696302, \"nodeStates\": [3, {\"id\": 48918683, \"state\": 9}]}]}"},
@@ -170,6 +177,7 @@ TEST_F(ProfileTest, ValuesOfTheWrongTypeOrRangeGiveWayAloneToTheirDefaults) {
     EXPECT_EQ(inventory.currencies.Coins(), 321);
     EXPECT_EQ(inventory.cars.GetCarCards(CAR_LIGHT_1), 0);
     EXPECT_EQ(inventory.cars.GetCarCards(CAR_HEAVY_1), 5);
+    EXPECT_EQ(inventory.cars.GetCarCards(CAR_MEDIUM_1), 0);
     EXPECT_EQ(inventory.cars.GetCarLevel(CAR_LIGHT_1), 9);
     EXPECT_EQ(inventory.cars.GetCarLevel(CAR_HEAVY_1), 0);
     EXPECT_TRUE(inventory.cars.IsUnlocked(CAR_MEDIUM_1));

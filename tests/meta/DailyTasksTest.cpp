@@ -97,6 +97,28 @@ TEST_F(DailyTasksTest, ASaveHoldsForItsOwnDateOnlyAndUnknownKindsAreSkipped) {
     EXPECT_EQ(KindsOf(nextMonth), firstDay);
 }
 
+TEST_F(DailyTasksTest, ANumberThatItsFieldCannotHoldIsABadValue) {
+    const SaveObject saved = Saved(manager);
+    for (const auto& [task, key, value] : {std::tuple{false, "taskCount", "1.5"},
+                                           {false, "taskCount", "-1"},
+                                           {false, "taskCount", R"("2")"},
+                                           {true, "Type", "1e20"},
+                                           {true, "rewardSC", "1e20"},
+                                           {true, "rewardSC", "4294967297"},
+                                           {true, "rewardCard", "2.5"},
+                                           {true, "carId", "-1e20"},
+                                           {true, "maxAmount", "1e300"},
+                                           {true, "currentAmount", "true"}}) {
+        SaveObject damaged = saved;
+        (task ? damaged["task0"] : damaged)[key] = SaveObject::parse(value);
+        DailyTasksMgr into(world, clock);
+        into.Construct(game.Resolve<Database>(),
+                       game.InstantiateText("{active: false, components: {SaveManager: }}").Require<SaveManager>(),
+                       inventory);
+        EXPECT_THROW(into.Read(damaged, Version::currentVersion), std::invalid_argument) << key << " " << value;
+    }
+}
+
 TEST_F(DailyTasksTest, MidnightReplacesTheTasksOnceAlsoOnTheOpenScreen) {
     OpenMainMenu();
     Click("Buttons/Tasks");

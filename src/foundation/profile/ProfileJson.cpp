@@ -12,6 +12,7 @@
 #include "foundation/profile/Preferences.h"
 #include "foundation/profile/TutorialSave.h"
 #include "foundation/profile/UserProfile.h"
+#include "foundation/save/SavedNumbers.h"
 
 namespace ossmark {
 namespace {
@@ -33,7 +34,7 @@ std::optional<T> Convert(const SaveObject& value) {
         const std::optional<int> number = Convert<int>(value);
         if (number && (*number == 0 || !EnumName(static_cast<T>(*number)).empty())) return static_cast<T>(*number);
     } else {
-        if (value.is_number_integer() && std::in_range<int>(value.get<int64_t>())) return value.get<int>();
+        if (const std::optional<int> number = AsInt(value)) return *number;
     }
     return std::nullopt;
 }

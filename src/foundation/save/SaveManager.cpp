@@ -7,6 +7,7 @@
 #include "engine/host/Host.h"
 #include "engine/scene/World.h"
 #include "foundation/BuildSettings.h"
+#include "foundation/save/SavedNumbers.h"
 
 namespace ossmark {
 
@@ -15,7 +16,7 @@ void Version::Write(SaveObject& writer) const {
 }
 
 void Version::Read(const SaveObject& reader, int) {
-    readVersion = reader.at("Version").get<int>();
+    readVersion = IntAt(reader, "Version", 0);
 }
 
 void SaveManager::Describe(Type<SaveManager>& type) {

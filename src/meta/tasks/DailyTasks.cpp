@@ -6,6 +6,7 @@
 #include "enemies/unit/EnemyController.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/profile/Inventory.h"
+#include "foundation/save/SavedNumbers.h"
 #include "vehicle/damage/DamageDealer.h"
 #include "vehicle/damage/DamageReceiver.h"
 #include "vehicle/driving/Car.h"
@@ -85,11 +86,11 @@ void DailyTaskBase::Advance(float amount) {
 }
 
 void DailyTaskBase::Load(const SaveObject& reader) {
-    rewardSC = reader.at("rewardSC").get<int>();
-    rewardCard = reader.at("rewardCard").get<int>();
-    maxAmount = reader.at("maxAmount").get<float>();
-    SetCurrentAmount(reader.at("currentAmount").get<float>());
-    carId = static_cast<CARS_CARS::ID>(reader.value("carId", 0));
+    rewardSC = IntAt(reader, "rewardSC");
+    rewardCard = IntAt(reader, "rewardCard");
+    maxAmount = FloatAt(reader, "maxAmount");
+    SetCurrentAmount(FloatAt(reader, "currentAmount"));
+    carId = static_cast<CARS_CARS::ID>(reader.contains("carId") ? IntAt(reader, "carId") : 0);
 }
 
 void DailyTaskBase::Save(SaveObject& writer) const {

@@ -6,6 +6,7 @@
 #include "base/Clock.h"
 #include "engine/scene/World.h"
 #include "foundation/save/SaveManager.h"
+#include "foundation/save/SavedNumbers.h"
 #include "foundation/sheets/Database.h"
 #include "foundation/sheets/IdOrder.h"
 #include "meta/SavedTime.h"
@@ -103,9 +104,9 @@ void DailyTasksMgr::Write(SaveObject& writer) const {
 void DailyTasksMgr::Read(const SaveObject& reader, int) {
     currentDay = FromSavedTime(reader.at("currentDay"));
     if (DateOf(currentDay) != DateOf(clock.UtcNow())) return NewDay();
-    for (size_t i = 0; i < reader.at("taskCount").get<size_t>(); ++i) {
+    for (int i = 0; i < IntAt(reader, "taskCount", 0); ++i) {
         const SaveObject& stored = reader.at(TaskKey(i));
-        if (DailyTaskBase* task = AddTask(StringHash(stored.at("Type").get<int32_t>()))) task->Load(stored);
+        if (DailyTaskBase* task = AddTask(StringHash(IntAt(stored, "Type")))) task->Load(stored);
     }
     AwaitMidnight();
 }
