@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/GameTest.h"
+#include "foundation/audio/AudioManager.h"
 #include "foundation/profile/Career.h"
 #include "foundation/profile/Garage.h"
 #include "foundation/profile/Inventory.h"
@@ -163,6 +164,25 @@ TEST_F(ProfileTest, OnlyVersionsFromTwoOnAreRead) {
         StartFrom(fmt::format(R"({{"HEADER":{},"INVENTORY":{{"SCAmount":9999}}}})", header));
         EXPECT_EQ(Get<Inventory>().currencies.Coins() == 9999, isRead) << header;
     }
+}
+
+TEST_F(ProfileTest, NothingOfASaveOfARejectedVersionComesBack) {
+    StartFrom(R"({"HEADER": {"Version": 1}, "AUDIO": {"sfx": false, "music": false}, "INVENTORY": {"SCAmount": 9999},
+                  "OLD_CHUNK": {}})");
+    const auto expectANewGame = [&](std::string_view start) {
+        EXPECT_TRUE(Get<AudioManager>().EnableSFX()) << start;
+        EXPECT_TRUE(Get<AudioManager>().EnableMusic()) << start;
+        EXPECT_NE(Get<Inventory>().currencies.Coins(), 9999) << start;
+    };
+    expectANewGame("the first start");
+    game->Step(2);
+    Start();
+    expectANewGame("the second start");
+
+    const SaveStore store = Stored();
+    EXPECT_EQ(store.TryRead("HEADER")->dump(), R"({"Version":4})");
+    EXPECT_FALSE(store.TryRead("AUDIO"));
+    EXPECT_FALSE(store.TryRead("OLD_CHUNK"));
 }
 
 TEST_F(ProfileTest, ValuesOfTheWrongTypeOrRangeGiveWayAloneToTheirDefaults) {

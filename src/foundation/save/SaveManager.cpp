@@ -30,7 +30,12 @@ void SaveManager::Construct(Host& host, BuildSettings& settings) {
 
 void SaveManager::OnCreate() {
     file.emplace(path, settings->savePassword);
-    for (ISaveable* chunk : std::vector(chunks)) Load(*chunk);
+    Load(version);
+    if (version.readVersion < Version::s_minSupportedVersion) {
+        LogWarning("The save is of version {}, which is no longer read: starting a new game", version.readVersion);
+        file->Clear();
+    }
+    for (ISaveable* chunk : std::vector(std::next(chunks.begin()), chunks.end())) Load(*chunk);
     OnLoadedEvent.Raise();
 }
 
@@ -42,7 +47,7 @@ void SaveManager::RegisterChunk(ISaveable& chunk) {
 void SaveManager::Load(ISaveable& chunk) {
     const std::string_view key = EnumName(chunk.Type());
     const SaveObject* stored = file->TryRead(key);
-    if (!stored || version.readVersion < Version::s_minSupportedVersion) return chunk.FirstLaunch();
+    if (!stored) return chunk.FirstLaunch();
     try {
         chunk.Read(*stored, version.readVersion);
     } catch (const std::exception& error) {

@@ -110,6 +110,10 @@ void SaveStore::Write(std::string_view name, SaveObject object) {
     (*root)[std::string(name)] = std::move(object);
 }
 
+void SaveStore::Clear() {
+    *root = SaveObject::object();
+}
+
 void SaveStore::Commit() {
     SetUnreadableAside();
     Bytes stored = AesSeal(key, AsBytes(root->dump()), header);

@@ -22,6 +22,8 @@ public:
     [[nodiscard]] const SaveObject* TryRead(std::string_view key) const;
     /// Throws, and keeps what was there, when the object holds text that is not UTF-8: no commit could write it.
     void Write(std::string_view key, SaveObject object);
+    /// Drops every key. The file keeps them until the next commit.
+    void Clear();
 
     /// Throws std::system_error when the file cannot be written, which leaves the last commit whole.
     void Commit();
