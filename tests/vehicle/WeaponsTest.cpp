@@ -72,6 +72,22 @@ TEST_P(EachWeaponTest, InTheManualSchemeFiresOnlyWhereTheStickPoints) {
     EXPECT_TRUE(InFlight().empty());
 }
 
+TEST_P(EachWeaponTest, InTheCombinedSchemeFiresWhileTheButtonIsHeld) {
+    UseScheme(ControlScheme::Combined);
+    Park(GetParam().car);
+    const SceneObject& enemy = AddEnemy(0, 8);
+    game.Run(2);
+    EXPECT_TRUE(hits.empty());
+
+    Touch("Shoot", {1, 0});
+    game.Run(2);
+    EXPECT_GT(CountHits(enemy, GetParam().damage), 0);
+
+    Touch("Shoot", {0, 0});
+    game.Run(2);
+    EXPECT_TRUE(InFlight().empty());
+}
+
 TEST_P(EachWeaponTest, KillsAChargingHound) {
     Park(GetParam().car);
     const auto& hound = AddHound(12, 18).Require<DamageReceiver>();
