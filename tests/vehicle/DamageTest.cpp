@@ -1,10 +1,13 @@
 #include "enemies/movement/StateMachineHelper.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshRenderer.h"
 #include "vehicle/FiringRange.h"
 #include "vehicle/buffs/BuffContainer.h"
 #include "vehicle/buffs/Buffs.h"
 #include "vehicle/damage/DamageDealer.h"
 #include "vehicle/damage/Shield.h"
+#include "vehicle/effects/HitEffects.h"
 
 namespace ossmark {
 namespace {
@@ -109,6 +112,27 @@ TEST_F(DamageTest, ABuffReplacesItsOwnTypeAndOnlyExpiryIsAnnounced) {
     game.Step();
     EXPECT_EQ(buffs.ModifyDamage(10), 10);
     EXPECT_EQ(done, std::vector{ValuesTypes::DAMAGE});
+}
+
+TEST_F(DamageTest, TheEndOfTheDamageBoostTakesOffItsOwnCoatAlone) {
+    // Written on one line, both coats bear one name.
+    SceneObject& body = game.InstantiateText(
+        "{components: {Health: {}, DamageReceiver: {}, BuffContainer: {}, HitBlink: {materialRef: {blend: Overlay, "
+        "color: ff4030, rim: 1}}, CarBuffVisualControllerDefault: {carBody: '@', qDamageMaterialRef: {blend: Overlay, "
+        "color: ffe080}}, MeshRenderer: {model: {box: 1}}}}");
+    const auto drawnCoat = [&] {
+        DrawList list;
+        body.Require<MeshRenderer>().Draw(list);
+        return list.meshes.at(0).overlay;
+    };
+    body.Require<BuffContainer>().ApplyBuff(std::make_shared<BuffDamageBooster>(2));
+    game.Step();
+    EXPECT_EQ(drawnCoat(), ParseColor("ffe080"));
+
+    game.Run(10);
+    body.Require<DamageReceiver>().Damage(1, DamageType::CLAW);
+    game.Step();
+    EXPECT_EQ(drawnCoat(), body.Require<HitBlink>().Flash().color);
 }
 
 TEST_F(DamageTest, AStunThatReplacesAStunHoldsTheEnemyWithoutAGapAndThenLetsGo) {

@@ -23,8 +23,8 @@ void MeshRenderer::Describe(Type<MeshRenderer>& type) {
         .Field("shadows", &MeshRenderer::shadows);
 }
 
-void MeshRenderer::RemoveOverlays(std::string_view name) {
-    std::erase_if(overlays, [&](const auto& overlay) { return overlay->name.find(name) != std::string::npos; });
+void MeshRenderer::RemoveOverlay(const Material& overlay) {
+    std::erase_if(overlays, [&](const auto& added) { return added.get() == &overlay; });
 }
 
 Bounds MeshRenderer::WorldBounds() const {

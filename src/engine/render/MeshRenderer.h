@@ -35,8 +35,8 @@ public:
     /// Coats the model. Its owner may go on changing the overlay; of several, the strongest shows.
     void AddOverlay(std::shared_ptr<const Material> overlay) { overlays.push_back(std::move(overlay)); }
 
-    /// Removes those whose name contains `name`.
-    void RemoveOverlays(std::string_view name);
+    /// Removes that very one, as often as it was added; others of the same name stay.
+    void RemoveOverlay(const Material& overlay);
 
     [[nodiscard]] Bounds WorldBounds() const;
 

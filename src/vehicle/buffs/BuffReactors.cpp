@@ -59,7 +59,7 @@ void CarBuffVisualControllerDefault::OnDismiss(BuffBase& buff) {
     if (buff.Type() != ValuesTypes::DAMAGE) return;
     isQDamageActive = false;
     for (MeshRenderer* renderer : carBody->GetComponentsInChildren<MeshRenderer>(true))
-        renderer->RemoveOverlays(qDamageMaterialRef.name);
+        renderer->RemoveOverlay(*qdamageMaterial);
 }
 
 void CarBuffVisualControllerDefault::OnFrame(float seconds) {

@@ -61,7 +61,7 @@ TEST_F(DrawingTest, AnOverlayFlashesAndWearsOff) {
     flash->SetFloat("_Rim", 1);
     EXPECT_EQ(ColorAt({0, 2, 0}), glm::ivec3(255, 0, 0));
     flash->SetFloat("_Rim", 0);
-    mesh.RemoveOverlays("Flash");
+    mesh.RemoveOverlay(*flash);
     EXPECT_EQ(ColorAt({0, 2, 0}), glm::ivec3(255, 0, 0));
 }
 
