@@ -6,6 +6,7 @@
 #include "vehicle/effects/AutoDestroyable.h"
 #include "vehicle/effects/HitEffects.h"
 #include "vehicle/effects/VFXManager.h"
+#include "vehicle/ramming/BumpableObject.h"
 #include "vehicle/ramming/CarBumpController.h"
 #include "vehicle/ramming/IBumpable.h"
 
@@ -111,13 +112,21 @@ TEST_F(RammingTest, PropsFlyAheadOfTheCarWhicheverWayTheyFace) {
     }
 }
 
-TEST_F(RammingTest, AKinematicPropSettlesAgainAfterARam) {
-    auto& body = game.Instantiate("Props/Cone.prefab", {0, 0, 10}).Require<Rigidbody>();
-    body.SetKinematic(true);
-    Hold("W");
-    SecondsUntil([&] { return !body.IsKinematic(); });
-    Hold("");
-    EXPECT_NEAR(SecondsUntil([&] { return body.IsKinematic(); }), 0.7f, 0.2f);
+TEST_F(RammingTest, AKinematicPropSettlesAgainAfterARamEvenIfItIsDisabledMeanwhile) {
+    for (const bool disabled : {false, true}) {
+        SCOPED_TRACE(disabled);
+        car->SetPositionAndRotation({}, Quat());
+        engine->Body().SetVelocity({});
+        SceneObject& cone = game.Instantiate("Props/Cone.prefab", {0, 0, 10});
+        auto& body = cone.Require<Rigidbody>();
+        body.SetKinematic(true);
+        Hold("W");
+        SecondsUntil([&] { return !body.IsKinematic(); });
+        cone.Require<BumpableObject>().SetEnabled(!disabled);
+        Hold("");
+        EXPECT_NEAR(SecondsUntil([&] { return body.IsKinematic(); }), 0.7f, 0.2f);
+        cone.Destroy();
+    }
 }
 
 TEST_F(RammingTest, ARammedCrateBurstsIntoPiecesThatVanish) {

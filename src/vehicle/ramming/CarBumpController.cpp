@@ -64,7 +64,8 @@ void CarBumpController::OnTriggerStay(Collider& other) {
 }
 
 void CarBumpController::OnTriggerExit(Collider& other) {
-    if (IBumpable* bumpable = EnabledBumpable(other)) bumpable->OnEndCollision();
+    // Enabled or not, so that what a ram set moving settles again.
+    if (auto* bumpable = other.GetObject().GetComponent<IBumpable>()) bumpable->OnEndCollision();
 }
 
 void CarBumpController::SlowDown(const IBumpable& bumpable, float alignment) const {
