@@ -1,5 +1,6 @@
 #include "enemies/Battlefield.h"
 #include "enemies/CoolDown.h"
+#include "enemies/attacks/EnemyAttacker.h"
 #include "enemies/attacks/ProjectileEnemyBase.h"
 #include "enemies/movement/PushBackable.h"
 #include "enemies/movement/StateMachineHelper.h"
@@ -135,6 +136,21 @@ TEST_F(EnemiesTest, ASkillsEffectDoesNotLightTheWrecksFuse) {
     ASSERT_TRUE(game.RunUntil([&] { return StateOf(blinker) == "Fade"; }));
     game.Run(6);
     EXPECT_TRUE(blinker.IsActive());
+}
+
+TEST_F(EnemiesTest, ALevelWithoutARowGivesTheTemplatesStrengthInEveryLife) {
+    const SceneObject& source = world.GetContent().LoadTemplate("Enemies/E_DOG_01.prefab");
+    for (const int level : {3, 6, 1, 6}) {
+        SCOPED_TRACE(level);
+        const bool listed = Sheet("E_DOG_01", level, HEALTH) > 0;
+        SceneObject& hound = Spawn("E_DOG_01", {0, 0, 30}, level);
+        EXPECT_EQ(hound.Require<Health>().GetMaxHP(),
+                  listed ? Sheet("E_DOG_01", level, HEALTH) : source.Require<Health>().GetMaxHP());
+        EXPECT_EQ(hound.Require<EnemyAttacker>().Damge(),
+                  listed ? Sheet("E_DOG_01", level, DAMAGE) : source.Require<EnemyAttacker>().Damge());
+        Kill(hound, 0);
+        ASSERT_TRUE(game.RunUntil([&] { return !hound.IsActive(); }, 6));
+    }
 }
 
 TEST_F(EnemiesTest, AFallKillsInEveryLife) {

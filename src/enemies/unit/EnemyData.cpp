@@ -17,6 +17,11 @@ void EnemyData::Construct(Database& database) {
     enemiesLevels = &database.GetSheet(DBList::DB::enemies_levels);
 }
 
+void EnemyData::OnCreate() {
+    own.health = GetObject().Require<Health>().GetMaxHP();
+    if (associatedAttacker) own.damage = associatedAttacker->Damge();
+}
+
 void EnemyData::SetupLevel(int enemyLevel) {
     if (!enemiesLevels) return;
     level = enemyLevel;
@@ -24,9 +29,12 @@ void EnemyData::SetupLevel(int enemyLevel) {
     const StringHash row = RowOf(level);
     const int health = enemiesLevels->GetIntValue(row, ENEMIES_LEVELS::Params::HEALTH);
     const float damage = enemiesLevels->GetFloatValue(row, ENEMIES_LEVELS::Params::DAMAGE);
-    if (health <= 0 || damage <= 0) return;
-    GetObject().Require<Health>().SetMaxHP(static_cast<float>(health));
-    if (associatedAttacker) associatedAttacker->SetDamage(damage);
+    Apply(health > 0 && damage > 0 ? Strength{static_cast<float>(health), damage} : own);
+}
+
+void EnemyData::Apply(const Strength& strength) {
+    GetObject().Require<Health>().SetMaxHP(strength.health);
+    if (associatedAttacker) associatedAttacker->SetDamage(strength.damage);
 }
 
 std::optional<float> EnemyData::SkillDamage(int enemyLevel) const {

@@ -28,11 +28,21 @@ public:
     bool isUseDataBase = false;
 
 private:
+    struct Strength {
+        float health;
+        float damage;
+    };
+
+    void OnCreate() override;
+    void Apply(const Strength& strength);
     [[nodiscard]] StringHash RowOf(int enemyLevel) const;
 
     Ref<EnemyAttacker> associatedAttacker;
     int level = 0;
     const ODSSheet* enemiesLevels = nullptr;
+
+    /// The template's, for a level that the sheet lacks: a pooled enemy keeps what its last life was given.
+    Strength own{};
 };
 
 }  // namespace ossmark
