@@ -182,6 +182,42 @@ TEST_P(EveryCarTest, NeverSticksOrLeavesAShippedLocation) {
     }
 }
 
+struct Feel {
+    const char* name;
+
+    /// Of the car's Rigidbody.
+    const char* vehicle;
+    bool hops;
+    bool rightsItself;
+};
+
+class CarFeelTest : public testing::WithParamInterface<Feel>, public ProvingGround {
+protected:
+    CarFeelTest()
+        : ProvingGround(CARS_CARS::ID::CAR_MEDIUM_1,
+                        fmt::format("Rigidbody: {{vehicle: {{{}}}}}", GetParam().vehicle)) {}
+};
+
+TEST_P(CarFeelTest, TheTemplateTunesTheHopAndTheRighting) {
+    AddBlock({0, 0.5f, 8}, {1.2f, 1, 3});
+    car->SetPosition({0, 0.8f, 8});
+    game.Run(2);
+    Hold("S");
+    EXPECT_EQ(SecondsUntil([&] { return engine->IsGrounded(); }) < 3, GetParam().hops);
+
+    Hold("");
+    car->SetPositionAndRotation({0, 30, -20}, Euler(0, 0, 40));
+    game.Run(1);
+    ASSERT_GT(car->Position().y, 15);
+    EXPECT_EQ(Angle(car->Up(), worldUp) < 5, GetParam().rightsItself);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, CarFeelTest,
+                         testing::Values(Feel{"Shipped", "", true, true},
+                                         Feel{"Hopless", "hopUpSpeeds: [0, 0, 0], hopBackSpeed: 0", false, true},
+                                         Feel{"Unsprung", "uprightSpring: 0", true, false}),
+                         [](const auto& feel) { return std::string(feel.param.name); });
+
 using DrivingTest = ProvingGround;
 
 TEST_F(DrivingTest, TheThrottleFollowsTheStickAndARollBackwardsIsBraked) {

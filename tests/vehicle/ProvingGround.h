@@ -12,16 +12,18 @@
 namespace ossmark {
 
 /// A shipped car without its weapons, parked at the origin of a flat plain and facing north, with the keys bound to it.
+/// Further components, or fields of its own, may be given as they are written in a template.
 class ProvingGround : public GameTest {
 protected:
-    explicit ProvingGround(CARS_CARS::ID id = CARS_CARS::ID::CAR_MEDIUM_1) {
+    explicit ProvingGround(CARS_CARS::ID id = CARS_CARS::ID::CAR_MEDIUM_1, std::string_view components = "") {
         AddBlock({0, -1, 0}, {600, 2, 600});
         car = &game.InstantiateText(fmt::format(R"(
             base: {}
             active: false
             remove: [Turret, Special]
-            components: {{Car: {{turret: null, specialAttack: null}}}})",
-                                                game.Resolve<VisualDatabase>().FindCar(id)->gameplayCarRef.address));
+            components: {{Car: {{turret: null, specialAttack: null}}{}{}}})",
+                                                game.Resolve<VisualDatabase>().FindCar(id)->gameplayCarRef.address,
+                                                components.empty() ? "" : ", ", components));
         game.Resolve<CarProvider>().AddCar(car->Require<Car>());
         game.InstantiateText("components: {Respawner: {}}");
         game.Run(1);

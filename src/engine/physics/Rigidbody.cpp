@@ -27,6 +27,7 @@ void Rigidbody::Describe(Type<Rigidbody>& type) {
         .Field("freezeHeight", &Rigidbody::freezeHeight)
         .Field("passable", &Rigidbody::passable)
         .Field("startAsleep", &Rigidbody::startAsleep)
+        .Field("vehicle", &Rigidbody::vehicle)
         .Field("isKinematic", &Rigidbody::isKinematic)
         .Field("centerOfMass", &Rigidbody::centerOfMass)
         .Operation("SetKinematic", &Rigidbody::SetKinematic);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/physics/VehicleTuning.h"
 #include "engine/scene/SceneObject.h"
 
 namespace ossmark {
@@ -62,6 +63,9 @@ public:
 
     /// Lies still until something touches it.
     bool startAsleep = false;
+
+    /// While it has WheelColliders.
+    VehicleTuning vehicle;
 
 private:
     friend class BodyProxy;

@@ -9,19 +9,6 @@ namespace {
 /// In multiples of the body's mass: what a spring can push on a hard landing.
 constexpr float mostSpringAcceleration = 80;
 
-constexpr float uprightSpring = 40;
-constexpr float uprightDamper = 8;
-
-/// The height of the body's up axis below which it lies on its roof and stays there.
-constexpr float overturned = -0.3f;
-
-constexpr float footingSpacing = 5;
-constexpr float strandedSpeed = 1;
-constexpr float secondsBeforeHop = 0.6f;
-constexpr float hopSeconds = 0.7f;
-constexpr std::array hopUpSpeeds{7.0f, 11.0f, 15.0f};
-constexpr float hopBackSpeed = 6;
-
 }  // namespace
 
 Vehicle::Vehicle(BodyProxy& chassis, std::span<WheelCollider* const> wheels)
@@ -55,7 +42,7 @@ void Vehicle::Step(float seconds) {
     const Vec3 up = chassis.body.GetObject().Up();
     if (std::ranges::all_of(wheels, &WheelCollider::IsGrounded)) {
         NoteFooting();
-    } else if (up.y >= overturned) {
+    } else if (up.y >= Tuning().overturned) {
         KeepUpright(up, seconds);
         HopIfStranded(seconds);
     }
@@ -101,30 +88,31 @@ void Vehicle::Report(WheelCollider& wheel, const btWheelInfo& info, float second
 void Vehicle::NoteFooting() {
     strandedSeconds = hopSecondsLeft = 0;
     const Vec3 position = FromBullet(chassis.rigid.getCenterOfMassPosition());
-    if (distance(position, footing) < footingSpacing) return;
+    if (distance(position, footing) < Tuning().footingSpacing) return;
     earlierFooting = std::exchange(footing, position);
     hopsInVain = 0;
 }
 
 void Vehicle::HopIfStranded(float seconds) {
+    const VehicleTuning& tuning = Tuning();
     const bool braking = std::ranges::any_of(wheels, [](const WheelCollider* wheel) { return wheel->brakeTorque > 0; });
-    strandedSeconds = braking || length(chassis.body.Velocity()) > strandedSpeed ? 0 : strandedSeconds + seconds;
+    strandedSeconds = braking || length(chassis.body.Velocity()) > tuning.strandedSpeed ? 0 : strandedSeconds + seconds;
     float rise = chassis.body.Velocity().y;
-    if (strandedSeconds >= secondsBeforeHop) {
-        rise = hopUpSpeeds[std::min(hopsInVain++, hopUpSpeeds.size() - 1)];
-        hopSecondsLeft = hopSeconds;
+    if (strandedSeconds >= tuning.secondsBeforeHop) {
+        rise = tuning.hopUpSpeeds[std::min(hopsInVain++, tuning.hopUpSpeeds.size() - 1)];
+        hopSecondsLeft = tuning.hopSeconds;
     }
     if (hopSecondsLeft <= 0) return;
 
     // Pushed all through the hop, as what holds it stops the first push dead.
     hopSecondsLeft -= seconds;
     const Vec3 back = Normalized(Flat(earlierFooting - FromBullet(chassis.rigid.getCenterOfMassPosition())));
-    chassis.body.SetVelocity(back * hopBackSpeed + worldUp * rise);
+    chassis.body.SetVelocity(back * tuning.hopBackSpeed + worldUp * rise);
 }
 
 void Vehicle::KeepUpright(const Vec3& up, float seconds) {
     const Vec3 spin = FromBullet(chassis.rigid.getAngularVelocity());
-    const Vec3 righting = cross(up, worldUp) * uprightSpring - Flat(spin) * uprightDamper;
+    const Vec3 righting = cross(up, worldUp) * Tuning().uprightSpring - Flat(spin) * Tuning().uprightDamper;
     chassis.rigid.setAngularVelocity(ToBullet(spin + righting * seconds));
 }
 

@@ -7,7 +7,7 @@
 namespace ossmark {
 
 /// Carries a body on its wheels. While some are off the ground it levels the body, and hops free of whatever it has
-/// got wedged on.
+/// got wedged on, as the body's VehicleTuning says.
 class Vehicle final : private btVehicleRaycaster {
 public:
     Vehicle(BodyProxy& chassis, std::span<WheelCollider* const> wheels);
@@ -22,6 +22,7 @@ private:
     void NoteFooting();
     void KeepUpright(const Vec3& up, float seconds);
     void HopIfStranded(float seconds);
+    [[nodiscard]] const VehicleTuning& Tuning() const { return chassis.body.vehicle; }
 
     BodyProxy& chassis;
     std::span<WheelCollider* const> wheels;
