@@ -61,6 +61,10 @@ private:
     uint64_t previousLimit;
 };
 
+/// Runs `action` on a thread of its own, where the size of a file that is opened from now on cannot be read, as on a
+/// device that fails.
+void WithNewFilesUnmeasurable(const std::function<void()>& action);
+
 /// The storage layers on real files, without a tracker.
 class StorageFixture : public testing::Test {
 protected:

@@ -76,6 +76,14 @@ TEST_F(Storage, ATornEventOfAnEarlierRunIsCutOffBeforeAppending) {
     EXPECT_EQ(reported.Codes(), Numbers());
 }
 
+TEST_F(Storage, ARotationThatFailsLeavesTheActiveSlotAsItWas) {
+    Store(1, 3);
+    WithNewFilesUnmeasurable([&] { EXPECT_EQ(Read(*Select()), Numbers()); });
+    Store(4, 4);
+    EXPECT_EQ(ReadAll(*storage), Range(1, 4));
+    EXPECT_EQ(SlotFiles(folder.path).size(), 1u);
+}
+
 TEST_F(Storage, EventsBeforeDamageStayUntilTheyAreDelivered) {
     Store(1, 3);
     const Path file = folder.path / Descriptor().active;

@@ -78,12 +78,13 @@ std::shared_ptr<StorageSlot> ActiveSlotAdapter::Snapshot() {
 void ActiveSlotAdapter::Swap(StorageSlot& other) {
     logger.Debug("Swap active slot with other slot (active={}, other={})", Name(), other.Name());
     try {
+        // All that can fail comes first, so that a failure leaves each slot with its own file.
         EventWriter otherWriter(other, context.storageContext);
+        const bool isOtherEmpty = otherWriter.Length() == 0;
         const auto lock = Lock();
         innerSlot.Swap(other);
         writer = std::move(otherWriter);
-        wholeLength.reset();
-        if (writer->Length() == 0) wholeLength = 0;
+        wholeLength = isOtherEmpty ? std::optional<uint64_t>(0) : std::nullopt;
     } catch (const std::exception& failure) {
         logger.Error(failure, "Unexpected error at active slot swap");
         throw;
