@@ -213,6 +213,39 @@ TEST(BinaryFormatter, RefusesWhatItCannotOrShouldNotRead) {
     EXPECT_EQ(FailureOf([] { ParseJson(std::string(100'000, '[')); }), "JSON text is nested too deeply");
 }
 
+TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
+    const auto nested = [](int containers, Value value) {
+        while (containers-- > 0) value = ValueList{value};
+        return value;
+    };
+    ValueMap wide;
+    for (int i = 0; i <= 10'000; ++i) wide.Set(std::to_string(i), i);
+    // The value lies in three containers: the record, its event data and the data.
+    const Value values[] = {
+        nested(61, 1),
+        nested(62, 1),
+        nested(60, ValueMap{{"a", 1}}),
+        nested(61, ValueMap{{"a", 1}}),
+        ValuePairs{{1, nested(60, 1)}},
+        ValuePairs{{1, nested(61, 1)}},
+        wide,
+        ValueList(10'001, 1),
+    };
+    for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
+        const auto formatter = FormattersFactory::Create(format);
+        int refused = 0;
+        for (const Value& value : values) {
+            StandardEvent event = Stored(1);
+            event.eventData.userData.Set("v", value);
+            std::stringbuf input{std::string(AsText(formatter->Serialize(event)))};
+            const std::string refusal = FailureOf([&] { (void)formatter->Deserialize(input); });
+            EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event); }), refusal) << ToJson(value).substr(0, 80);
+            refused += !refusal.empty();
+        }
+        EXPECT_EQ(refused, format == SerializationFormat::Json ? 4 : 5);
+    }
+}
+
 TEST_F(SlotFormat, AJsonRequestSaysInItsHeadersWhoSendsIt) {
     PersistentStorageDepot depot(context, options);
     depot.Store(Stored(1));

@@ -230,6 +230,48 @@ TEST_F(Tracking, ASuspendedTrackerReportsPushesAndKeepsThem) {
     EXPECT_TRUE(HasLogged("Notification event handler has thrown an error"));
 }
 
+TEST_F(Tracking, DropsAnEventThatCouldNotBeReadBackAndKeepsAllOthers) {
+    static const Texts keys = [] {
+        Texts keys;
+        for (int i = 0; i < 10'000; ++i) keys.push_back(fmt::format("k{}", i));
+        return keys;
+    }();
+    const auto wide = [](size_t count) {
+        EventDescription description{.typeId = 7};
+        for (size_t i = 0; i < count; ++i) description.fields.push_back({keys[i], 1});
+        return description;
+    };
+    const auto deep = [](int containers, Value value) {
+        while (containers-- > 0) value = ValueList{value};
+        return EventDescription{.typeId = 7, .fields = {{"deep", value}}};
+    };
+    // Five keys are stamped on, and the data lies in two containers of the stored record.
+    const std::pair<EventDescription, bool> cases[] = {
+        {wide(9'995), true},
+        {wide(9'996), false},
+        {deep(61, 1), true},
+        {deep(62, 1), false},
+        {deep(60, ValueMap{{"a", 1}}), true},
+        {deep(61, ValueMap{{"a", 1}}), false},
+    };
+    options.loggerConfig->minimumLevel = LogEventLevel::Error;  // A verbose log shows every event whole.
+    Launch();
+    Numbers expected;
+    for (int32_t token = 1; const auto& [description, isStored] : cases) {
+        Push(1);
+        Push(1, description);
+        expected.push_back(token);
+        if (isStored) expected.push_back(token + 1);
+        token += 2;
+    }
+    Push(1);
+    expected.push_back(2 * std::ssize(cases) + 1);
+
+    EXPECT_EQ(Tokens(UploadOnce().events), expected);
+    EXPECT_TRUE(SlotFiles(folder.path).empty());
+    EXPECT_TRUE(HasLogged("Event dropped, as it could not be read back (type=7)"));
+}
+
 TEST_F(Tracking, RefusesWhatIsMalformed) {
     EXPECT_THROW(Tracker("a:b:c", options, clock), std::invalid_argument);
     EXPECT_THROW(options.storageOptions.SetStorageFolderPath(folder.path / "missing"), std::invalid_argument);

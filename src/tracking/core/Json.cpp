@@ -15,6 +15,14 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+void CheckDepth(size_t enclosing) {
+    if (enclosing >= maxValueDepth) throw InvalidDataException("JSON text is nested too deeply");
+}
+
+void CheckKeys(size_t count) {
+    if (count > maxMapEntries) throw InvalidDataException("JSON object is too large");
+}
+
 struct JsonOf {
     Json operator()(const Value& value) const { return std::visit(*this, value.Held()); }
     Json operator()(std::monostate) const { return nullptr; }
@@ -68,7 +76,7 @@ public:
     }
 
     bool key(std::string& text) override {
-        if (open.back().members.size() == maxMapEntries) throw InvalidDataException("JSON object is too large");
+        CheckKeys(open.back().members.size() + 1);
         open.back().key = std::move(text);
         return true;
     }
@@ -89,7 +97,7 @@ private:
     };
 
     bool Open() {
-        if (open.size() == maxValueDepth) throw InvalidDataException("JSON text is nested too deeply");
+        CheckDepth(open.size());
         open.emplace_back();
         return true;
     }
@@ -131,6 +139,21 @@ Value ReadJson(std::streambuf& input) {
 Value ParseJson(std::string_view text) {
     std::stringbuf input{std::string(text)};
     return ReadJson(input);
+}
+
+void CheckReadable(const Value& value, size_t enclosing) {
+    if (const auto* map = value.If<ValueMap>()) {
+        CheckDepth(enclosing);
+        CheckKeys(map->size());
+        for (const auto& [key, member] : *map) CheckReadable(member, enclosing + 1);
+    } else if (const auto* list = value.If<ValueList>()) {
+        CheckDepth(enclosing);
+        for (const Value& item : *list) CheckReadable(item, enclosing + 1);
+    } else if (const auto* pairs = value.If<ValuePairs>()) {
+        CheckDepth(enclosing);
+        CheckKeys(pairs->size());
+        for (const auto& [key, member] : *pairs) CheckReadable(member, enclosing + 1);
+    }
 }
 
 }  // namespace ossmark::tracking

@@ -16,4 +16,8 @@ std::string ToJson(const Value& value);
 Value ReadJson(std::streambuf& input);
 Value ParseJson(std::string_view text);
 
+/// Throws the InvalidDataException that ReadJson raises for the text of `value` when it lies in `enclosing` arrays and
+/// objects.
+void CheckReadable(const Value& value, size_t enclosing = 0);
+
 }  // namespace ossmark::tracking

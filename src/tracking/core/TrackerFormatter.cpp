@@ -60,4 +60,9 @@ StandardEvent JsonFormatter::Deserialize(std::streambuf& input) const {
     return event;
 }
 
+void JsonFormatter::CheckReadable(const StandardEvent& event) const {
+    // The data lies in the record and in its "EventData".
+    tracking::CheckReadable(event.eventData.userData, 2);
+}
+
 }  // namespace ossmark::tracking

@@ -190,6 +190,27 @@ private:
     NetworkByteOrderBinaryReader input;
 };
 
+/// What TaggedReader refuses of a value that lies in `enclosing` maps. A list is a map there too.
+void CheckShape(const Value& value, size_t enclosing) {
+    const auto check = [enclosing](size_t count) {
+        if (count > maxMapEntries || enclosing == maxValueDepth)
+            throw InvalidDataException("Map is too large or too deep");
+    };
+    if (const auto* map = value.If<ValueMap>()) {
+        check(map->size());
+        for (const auto& [key, member] : *map) CheckShape(member, enclosing + 1);
+    } else if (const auto* list = value.If<ValueList>()) {
+        check(list->size());
+        for (const Value& item : *list) CheckShape(item, enclosing + 1);
+    } else if (const auto* pairs = value.If<ValuePairs>()) {
+        check(pairs->size());
+        for (const auto& [key, member] : *pairs) {
+            CheckShape(key, enclosing + 1);
+            CheckShape(member, enclosing + 1);
+        }
+    }
+}
+
 EventData ToEventData(const ValueMap& members) {
     const auto* uuid = members["uuid"].If<std::string>();
     return {.userData = members["data"].Get<ValueMap>(),
@@ -230,6 +251,11 @@ StandardEvent BinaryFormatter::Deserialize(std::streambuf& input) const {
         for (const auto& [index, key] : *keys) event.smartBatchProperties.push_back(key.Get<std::string>());
     }
     return event;
+}
+
+void BinaryFormatter::CheckReadable(const StandardEvent& event) const {
+    // The data lies in the record and in its EventData.
+    CheckShape(event.eventData.userData, 2);
 }
 
 Value BinaryFormatter::DeserializeValue(std::streambuf& input) const {

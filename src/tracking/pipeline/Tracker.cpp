@@ -139,6 +139,12 @@ void Tracker::PushEvent(const UserEvent& userEvent) {
     const int32_t typeId = description.typeId;
     StandardEvent event = ToStandardEvent(std::move(description), pipeline->session.SessionEncrypter());
     Stamp(event);
+    try {
+        // Stored, it would end what can be read of its slot.
+        pipeline->context.storageContext.formatter->CheckReadable(event);
+    } catch (const InvalidDataException& failure) {
+        return logger.Error(failure, fmt::format("Event dropped, as it could not be read back (type={})", typeId));
+    }
     pipeline->eventConveyor.Enqueue(std::move(event));
     if (!IsActive()) Notifier().ReportAppError(ErrorCode::SessionNotStarted, "Tracking session wasn't started", typeId);
 }
