@@ -305,6 +305,22 @@ TEST(EventBatcher, FillsBatchesUpToTheirSize) {
     }
 }
 
+TEST(EventBatcher, TakesACountThatIsNoCountForZero) {
+    const std::pair<Value, uint32_t> counts[] = {
+        {{}, 0}, {int64_t{3}, 3}, {"4", 4}, {-1, 0}, {"many", 0}, {1e10, 0}, {ValueMap{}, 0},
+    };
+    std::vector<StandardEvent> events;
+    for (const auto& [count, expected] : counts) {
+        const EventData data{.userData = {{"count", count}, {"count_sb", count}}};
+        EXPECT_EQ(data.Count(), expected) << count.ToText();
+        EXPECT_EQ(data.CountSmartBatch(), expected) << count.ToText();
+        events.push_back({data, {}, 10});
+    }
+    const std::vector<StandardEvent> merged = EventBatcher::Batch(events);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].eventData.Count(), 7u);
+}
+
 TEST(EventBatcher, KeysLeaveOutTimesAndSumsKeepTheFirstType) {
     const StandardEvent event{{{{"a", true}, {"gt", 1.5}, {"s", 2}, {"n", {}}, {"ses_id", 4}}, 7}, {}, 2, {"s"}};
     EXPECT_EQ(EventBatcher::ComputeBatchingKey(event), "7 # a # True # n #  # ses_id # 4 # sbp # s # ");

@@ -82,6 +82,19 @@ TEST_F(Tracking, PrioritizedThenMergedThenNormalEventsTravelAndAFailureLosesNone
     EXPECT_EQ(server.Requests().size(), 3u);
 }
 
+TEST_F(Tracking, EventsThatCannotBeMergedWaitWhileTheOthersTravel) {
+    Launch();
+    Push(2, {.typeId = 8, .batchSize = 5, .fields = {{"damage", "ten", FieldMark::Batchable}}});
+    Push(1, {.typeId = 9, .priority = EventPriority::High});
+    Push(1);
+    EXPECT_EQ(Tokens(UploadOnce().events), (Numbers{3, 4}));
+    EXPECT_TRUE(HasLogged("Can't batch events from selection"));
+    Push(1);
+    Launch();
+    EXPECT_EQ(Tokens(UploadOnce().events), (Numbers{5}));
+    EXPECT_EQ(SlotFiles(folder.path).size(), 1u) << "the events that could not be merged are kept";
+}
+
 struct Answer {
     int status;
     Numbers sentNext;  ///< Of five events, two to a package.

@@ -10,12 +10,12 @@ namespace ossmark::tracking {
 
 /// The part of an event that is uploaded.
 struct EventData {
-    /// How many alike events this one stands for; 0 when it is not batchable.
-    [[nodiscard]] uint32_t Count() const { return userData["count"].As<uint32_t>(); }
+    /// How many alike events this one stands for; 0 when it is not batchable, or when the value is no such count.
+    [[nodiscard]] uint32_t Count() const;
     void SetCount(uint32_t count) { userData.Set("count", count); }
 
-    /// How many events were summed into this one.
-    [[nodiscard]] uint32_t CountSmartBatch() const { return userData["count_sb"].As<uint32_t>(); }
+    /// How many events were summed into this one; 0 as above.
+    [[nodiscard]] uint32_t CountSmartBatch() const;
     void SetCountSmartBatch(uint32_t count) { userData.Set("count_sb", count); }
 
     bool operator==(const EventData&) const = default;

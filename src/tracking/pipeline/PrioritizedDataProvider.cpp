@@ -42,6 +42,9 @@ BatchableEventsSelectionView::BatchableEventsSelectionView(const TrackingContext
     } catch (const IOException& failure) {
         logger.Error(failure, "Can't read events from selection");
         isFinalized = true;
+    } catch (const std::exception& failure) {
+        logger.Error(failure, "Can't batch events from selection");
+        isFinalized = true;
     }
 }
 
