@@ -6,6 +6,7 @@
 #include "tracking/core/Json.h"
 #include "tracking/core/Session.h"
 #include "tracking/core/storage/PersistentFileStorage.h"
+#include "tracking/pipeline/EventBatcher.h"
 #include "tracking/pipeline/PersistentStorageDepot.h"
 #include "tracking/pipeline/PrioritizedDataProvider.h"
 
@@ -140,6 +141,28 @@ TEST_F(Storage, ABatchableStorageThatCannotBeReadIsNotPurged) {
     BatchableEventsSelectionView(context, unreadable).PurgeOnlyCollected();
     BatchableEventsSelectionView(context, unreadable).PurgeAll();
     EXPECT_FALSE(unreadable.wasPurged);
+}
+
+TEST_F(Storage, AStoreBackThatFailsPartWayKeepsEachUndeliveredEventOnce) {
+    Reopen();
+    std::vector<StandardEvent> events;
+    for (int token = 1; token <= 3; ++token) {
+        events.push_back(Stored(token, 1000));
+        events.back().batchSize = 10;
+        events.back().eventData.userData.Set("n", token);
+        events.back().eventData.SetCount(1);
+        storage->Store(events.back());
+    }
+    Numbers undelivered;
+    for (const StandardEvent& event : EventBatcher::Batch(events)) undelivered.push_back(event.eventData.token);
+    {
+        BatchableEventsSelectionView view(context, *storage);
+        EXPECT_EQ(view.NextEvent()->eventData.token, undelivered.front());
+        undelivered.erase(undelivered.begin());
+        const FullDisk full(1500);  // One event goes back, and the next does not.
+        view.PurgeOnlyCollected();
+    }
+    EXPECT_EQ(ReadAll(*storage), undelivered);
 }
 
 TEST_F(Storage, TheConveyorStoresOnItsTimerAndWhenItStops) {

@@ -1,5 +1,7 @@
 #include "tracking/pipeline/PrioritizedDataProvider.h"
 
+#include <algorithm>
+
 #include "tracking/core/Exceptions.h"
 #include "tracking/pipeline/EventBatcher.h"
 
@@ -52,7 +54,7 @@ BatchableEventsSelectionView::~BatchableEventsSelectionView() {
     logger.Verbose("Dispose batchable events selection view");
     if (isFinalized) return;
     logger.Debug("Try to flush entire batched data back to the storage");
-    KeepOnly(batchedEvents);
+    StoreBack();
 }
 
 std::optional<StandardEvent> BatchableEventsSelectionView::NextEvent() {
@@ -63,7 +65,8 @@ std::optional<StandardEvent> BatchableEventsSelectionView::NextEvent() {
 void BatchableEventsSelectionView::PurgeOnlyCollected() {
     if (isFinalized) return;
     logger.Debug("Purge collected batchable events");
-    KeepOnly(std::span(batchedEvents).subspan(numEventsCollected));
+    numEventsSettled = std::max(numEventsSettled, numEventsCollected);
+    StoreBack();
 }
 
 void BatchableEventsSelectionView::PurgeAll() {
@@ -73,10 +76,11 @@ void BatchableEventsSelectionView::PurgeAll() {
     isFinalized = true;
 }
 
-void BatchableEventsSelectionView::KeepOnly(std::span<const StandardEvent> events) {
+void BatchableEventsSelectionView::StoreBack() {
     logger.Debug("store unprocessed batched events into new slot");
     try {
-        for (const StandardEvent& event : events) storage.Store(event);
+        for (; numEventsSettled < batchedEvents.size(); ++numEventsSettled)
+            storage.Store(batchedEvents[numEventsSettled]);
         PurgeAll();
     } catch (const InvalidDataException& failure) {
         logger.Warning(failure, "Unexpected: invalid data error while storing batched events into new slot");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "tracking/pipeline/CategorizedPersistentStorage.h"
@@ -37,14 +36,16 @@ public:
     void PurgeAll() override;
 
 private:
-    /// Replaces the slots that were read with these events, unless they cannot be stored.
-    void KeepOnly(std::span<const StandardEvent> events);
+    /// Stores the merged events that are neither delivered nor stored yet, then purges the slots that were read. After
+    /// a failure the slots stay, and a later call goes on where this one stopped.
+    void StoreBack();
 
     const Logger logger;
     IPersistentStorage& storage;
     const std::unique_ptr<IEventsSelection> processedSelection;
     std::vector<StandardEvent> batchedEvents;
     size_t numEventsCollected = 0;
+    size_t numEventsSettled = 0;  ///< From the start: delivered or stored back.
     bool isFinalized = false;
 };
 
