@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "desktop/VirtualDisplay.h"
+#include "foundation/profile/UserProfile.h"
 #include "harness/Hand.h"
 
 namespace ossmark {
@@ -18,8 +19,8 @@ const glm::ivec2 screenSize{640, 360};
 /// The game's own executable, without a sound device, followed through its log.
 class RealGame : public Process {
 public:
-    RealGame(const std::string& display, const Path& dataFolder, const Words& flags = {})
-        : Process(Command(display, dataFolder, flags)) {}
+    RealGame(const std::string& display, const Path& dataFolder, const Words& flags = {}, const Words& environment = {})
+        : Process(Command(display, dataFolder, flags, environment)) {}
 
     /// Whether the log tells of this screen after the one that was last seen.
     bool Shows(const std::string& screen, double withinSeconds = 120) {
@@ -48,10 +49,12 @@ public:
     }
 
 private:
-    static Words Command(const std::string& display, const Path& dataFolder, const Words& flags) {
+    static Words Command(const std::string& display, const Path& dataFolder, const Words& flags,
+                         const Words& environment) {
         // D-Bus and the display's driver, unloaded by then, keep a little memory. Headless runs find our own leaks.
         Words words{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display};
         words.insert(words.end(), {"ASAN_OPTIONS=detect_leaks=0", "ALSOFT_DRIVERS=null"});
+        words.insert(words.end(), environment.begin(), environment.end());
         words.insert(words.end(), {ExecutableFolder() / "ossmark", "--data-dir", dataFolder});
         words.insert(words.end(), flags.begin(), flags.end());
         return words;
@@ -63,13 +66,13 @@ private:
 /// A headless twin is played alongside the real game, to tell where on the screen each widget is.
 class DesktopTest : public testing::Test {
 protected:
-    DesktopTest() {
+    explicit DesktopTest(Words environment = {}) : environment(std::move(environment)) {
         twin.host.screenSize = screenSize;
         twin.world.OpenScene("Boot");
     }
 
     RealGame Start() {
-        return {display.Name(), data.path, {"--size", fmt::format("{}x{}", screenSize.x, screenSize.y)}};
+        return {display.Name(), data.path, {"--size", fmt::format("{}x{}", screenSize.x, screenSize.y)}, environment};
     }
 
     Vec2 ClickTwin(std::string_view widget) {
@@ -107,6 +110,7 @@ protected:
 
     VirtualDisplay display{screenSize};
     TemporaryFolder data;
+    Words environment;
     RealGame game = Start();
     HeadlessGame twin;
 };
@@ -142,6 +146,23 @@ TEST_F(DesktopTest, ASecondGameOnTheSameDataFolderIsRefused) {
     Start().ExpectRefusal("Another game is using " + data.path.string());
     game.ExpectCleanExitOn(SIGTERM);
 }
+
+/// With SDL told to leave signals alone, as an environment can tell it, the game hears them all the same.
+class SignalTest : public DesktopTest, public testing::WithParamInterface<int> {
+protected:
+    SignalTest() : DesktopTest({"SDL_NO_SIGNAL_HANDLERS=1"}) {}
+};
+
+TEST_P(SignalTest, ASignalQuitsAsClosingTheWindowDoesAndSavesTheAgeGate) {
+    game.Await("PopupAgeGate");
+    display.Do({"search", "--name", "Ossmark", "windowfocus", "--sync"});
+    ClickThrough({"Keys/Key2", "Keys/Key2", "Window/Accept"}, "PopupTutorialFirstTime");
+    game.ExpectCleanExitOn(GetParam());
+    HeadlessGame again({.dataFolder = data.path});
+    EXPECT_TRUE(again.Resolve<UserProfile>().data.ageGateAccepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(InterruptAndTerminate, SignalTest, testing::Values(SIGINT, SIGTERM));
 
 TEST(StartTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     const TemporaryFolder data;

@@ -22,6 +22,7 @@ namespace {
 void StartVideo() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Left to itself SDL falls back on drivers that show nothing.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on");
@@ -78,6 +79,7 @@ void DesktopHost::PollEvents(std::vector<HostEvent>& events) {
             SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
         }
     }
+    if (quitSignals.Take()) events.emplace_back(QuitEvent{});
 }
 
 glm::ivec2 DesktopHost::ScreenSize() const {

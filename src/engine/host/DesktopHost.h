@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/host/Host.h"
+#include "engine/host/QuitSignals.h"
 
 struct SDL_Window;
 
@@ -35,6 +36,7 @@ public:
     void OpenInBrowser(const std::string& address) override;
 
 private:
+    QuitSignals quitSignals;
     SystemClock clock;
     SDL_Window* window = nullptr;
     void* context = nullptr;

@@ -1,0 +1,43 @@
+#include "engine/host/QuitSignals.h"
+
+#include <atomic>
+
+namespace ossmark {
+namespace {
+
+std::atomic<bool> received = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
+
+void Receive(int) {
+    received = true;
+}
+
+void Catch(int signal, struct sigaction& previous) {
+    sigaction(signal, nullptr, &previous);
+    if (previous.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = Receive;
+    // Calls blocked in other threads go on, rather than failing because of a signal that is only a request.
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+QuitSignals::QuitSignals() {
+    received = false;
+    Catch(SIGINT, previousInterrupt);
+    Catch(SIGTERM, previousTerminate);
+}
+
+QuitSignals::~QuitSignals() {
+    sigaction(SIGINT, &previousInterrupt, nullptr);
+    sigaction(SIGTERM, &previousTerminate, nullptr);
+}
+
+bool QuitSignals::Take() {
+    return received.exchange(false);
+}
+
+}  // namespace ossmark
