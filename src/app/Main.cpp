@@ -33,8 +33,9 @@ void Play(const CommandLine& line) {
 }  // namespace ossmark
 
 int main(int argumentCount, char** arguments) {
-    // A file size limit is then a failed write, like a full disk.
+    // A file size limit, or a log whose reader has gone, is then a failed write, like a full disk.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         if (const auto line = ossmark::CommandLine::Parse(argumentCount, arguments)) ossmark::Play(*line);
         return 0;

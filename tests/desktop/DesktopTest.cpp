@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <fstream>
@@ -21,6 +22,17 @@ class RealGame : public Process {
 public:
     RealGame(const std::string& display, const Path& dataFolder, const Words& flags = {}, const Words& environment = {})
         : Process(Command(display, dataFolder, flags, environment)) {}
+
+    static Words Command(const std::string& display, const Path& dataFolder, const Words& flags,
+                         const Words& environment) {
+        // D-Bus and the display's driver, unloaded by then, keep a little memory. Headless runs find our own leaks.
+        Words words{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display};
+        words.insert(words.end(), {"ASAN_OPTIONS=detect_leaks=0", "ALSOFT_DRIVERS=null"});
+        words.insert(words.end(), environment.begin(), environment.end());
+        words.insert(words.end(), {ExecutableFolder() / "ossmark", "--data-dir", dataFolder});
+        words.insert(words.end(), flags.begin(), flags.end());
+        return words;
+    }
 
     /// Whether the log tells of this screen after the one that was last seen.
     bool Shows(const std::string& screen, double withinSeconds = 120) {
@@ -49,17 +61,6 @@ public:
     }
 
 private:
-    static Words Command(const std::string& display, const Path& dataFolder, const Words& flags,
-                         const Words& environment) {
-        // D-Bus and the display's driver, unloaded by then, keep a little memory. Headless runs find our own leaks.
-        Words words{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display};
-        words.insert(words.end(), {"ASAN_OPTIONS=detect_leaks=0", "ALSOFT_DRIVERS=null"});
-        words.insert(words.end(), environment.begin(), environment.end());
-        words.insert(words.end(), {ExecutableFolder() / "ossmark", "--data-dir", dataFolder});
-        words.insert(words.end(), flags.begin(), flags.end());
-        return words;
-    }
-
     size_t seen = 0;
 };
 
@@ -175,6 +176,38 @@ TEST(StartTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
                                                    {{"--settings", settings}, "storageKeySeed must be"}};
     for (const auto& [flags, reason] : cases) RealGame("", data.path, flags).ExpectRefusal(reason);
     RealGame("", settings / "folder").ExpectRefusal("Cannot use the data folder");
+}
+
+/// The writing end of a pipe whose reader has gone, as a log's has when the `tee` that it went through ends.
+class DeafPipe {
+public:
+    DeafPipe() {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "Cannot make a pipe");
+        close(ends[0]);
+        writer = ends[1];
+    }
+
+    DeafPipe(const DeafPipe&) = delete;
+    DeafPipe& operator=(const DeafPipe&) = delete;
+    ~DeafPipe() { close(writer); }
+
+    int writer;
+};
+
+TEST(StartTest, AGameWhoseLogCannotBeWrittenPlaysOnAndQuitsCleanly) {
+    const VirtualDisplay display(screenSize);
+    const TemporaryFolder data;
+    const DeafPipe log;
+    Words command{"sh", "-c", fmt::format("exec \"$@\" 2>&{}", log.writer), "sh"};
+    const Words game = RealGame::Command(display.Name(), data.path, {}, {});
+    command.insert(command.end(), game.begin(), game.end());
+    Process process(command);
+
+    ASSERT_TRUE(Eventually([&] { return process.HasEnded() || std::filesystem::exists(data.path / "save"); }));
+    ASSERT_FALSE(process.HasEnded()) << "Ended with " << process.Wait().value_or(-1);
+    process.Signal(SIGTERM);
+    EXPECT_EQ(process.Wait(), 0);
 }
 
 }  // namespace
