@@ -26,4 +26,4 @@ ossmark_playtest(Battle.Hornet "\"BUMP\".*\"SPREAD_ROCKET\".*\"specials\":[1-9]"
 ossmark_playtest(Battle.Smasher "\"BUMP\".*\"BULLET\".*\"specials\":[1-9]" battle --car CAR_HEAVY_1)
 
 ossmark_playtest(Monkey "\"ScreenHUD\".*\"S_01_M_" monkey --frames 10000)
-ossmark_playtest(Tour "\"count\":24" tour --shots ${CMAKE_CURRENT_BINARY_DIR}/tour)
+ossmark_playtest(Tour "\"count\":25" tour --shots ${CMAKE_CURRENT_BINARY_DIR}/tour)

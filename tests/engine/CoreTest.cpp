@@ -17,10 +17,13 @@ struct Diary {
     std::string text;
 };
 
+class Mover;
+
 struct Probe : Component, IPoolable {
     static void Describe(Type<Probe>& type) {
         type.Field("speed", &Probe::speed)
             .Field("other", &Probe::other)
+            .Field("opens", &Probe::opens)
             .Field("rung", &Probe::rung)
             .Operation("Note", &Probe::Note);
     }
@@ -46,6 +49,7 @@ struct Probe : Component, IPoolable {
     Diary* diary = nullptr;
     float speed = 0;
     Ref<Probe> other;
+    AssetRefTo<Mover> opens;
     BoundEvent<std::string> rung;
 };
 
@@ -115,7 +119,11 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         {"layer: Sky", "there is no layer \"Sky\""},
         {"base: Missing.prefab", "there is no file \"Missing.prefab\""},
         {"base: Bad.prefab", "itself needs this file"},
+        {"components: {Probe: {opens: Pair.prefab}}", "there is no Mover on the root of \"Pair.prefab\""},
+        {"components: {Probe: {opens: Parked.prefab}}", "there is no Mover on the root of \"Parked.prefab\""},
     };
+    Write("Moving.prefab", "components: {Mover: }");
+    Write("Parked.prefab", "{base: Moving.prefab, remove: [Mover]}");
     for (const auto& [line, problem] : cases) {
         Write("Bad.prefab", std::string("name: Bad\n") + line);
         try {
@@ -126,6 +134,14 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
             EXPECT_TRUE(text.starts_with("Bad.prefab:2: ") && text.find(problem) != text.npos) << text;
         }
     }
+}
+
+TEST_F(CoreTest, WhatAnAddressOpensIsCheckedThroughItsBasesWithoutLoadingIt) {
+    Write("Moving.prefab", "components: {Mover: {opens: Later.prefab}}");
+    // Only loading finds this fault.
+    Write("Later.prefab", "{base: Moving.prefab, components: {Mover: {speed: fast}}}");
+    EXPECT_EQ(world->GetContent().LoadTemplate("Moving.prefab").Require<Probe>().opens.address, "Later.prefab");
+    EXPECT_THROW(world->GetContent().LoadTemplate("Later.prefab"), ContentError);
 }
 
 TEST_F(CoreTest, RoutinesFollowGameTimeAndActivationWhileDelaysFollowNeither) {

@@ -115,6 +115,20 @@ TEST_F(GarageScreensTest, TheMenusGarageStartsNothingAndGivesTheViewBack) {
     EXPECT_EQ(camera.Position(), menuView);
 }
 
+TEST_F(GarageScreensTest, TheMapsGarageStartsNothingAndLeadsBackToTheMap) {
+    Click("Buttons/Play");
+    for (const bool byKey : {false, true}) {
+        Click("Tools/Garage");
+        game.Step(2);
+        EXPECT_FALSE(Shows("ScreenCareer"));
+        EXPECT_TRUE(Shows("Chooser/Name"));
+        EXPECT_FALSE(Shows("Start") || Shows("Required"));
+        byKey ? game.TapKey("Escape") : Click("Header/Back");
+        game.Step(3);
+        EXPECT_TRUE(Shows("ScreenCareer")) << byKey;
+    }
+}
+
 TEST_F(GarageScreensTest, EachSwipeTurnsTheCarOnFromWhereItWas) {
     OpenFor({});
     GarageSwipeRotator& rotator = *world.FindComponent<GarageSwipeRotator>();

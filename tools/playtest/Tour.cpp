@@ -69,6 +69,7 @@ public:
         GrantStars(4);
         Peek("Buttons/Play", "PopupCarClaim", "Window/Accept");
         See("ScreenCareer");
+        Peek("Tools/Garage", "FromCareer", "Header/Back");
         hand.Click("Header/Back");
         GrantStars(20);
         Click({"Buttons/Play", "Window/Accept"});

@@ -17,6 +17,10 @@ struct AssetRef {
     std::string address;
 };
 
+/// An AssetRef whose template carries a T on its root. That is checked when it is read, and nothing is loaded for it.
+template <class T>
+struct AssetRefTo : AssetRef {};
+
 /// The address of a scene, for World::LoadScene.
 struct SceneRef {
     explicit operator bool() const { return !address.empty(); }

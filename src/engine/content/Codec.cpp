@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Strings.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace ossmark {
 namespace {
@@ -11,6 +12,37 @@ const std::string& ExistingAddress(const Node& node, std::string_view extension,
     const std::string file = node.Text() + std::string(extension);
     if (!reader.content.Exists(file)) node.Fail(fmt::format("there is no file \"{}\"", file));
     return node.Text();
+}
+
+// "BoxCollider#2" is the second component of that type.
+std::pair<std::string_view, int> ComponentKey(std::string_view key) {
+    const size_t mark = key.find('#');
+    return {key.substr(0, mark), mark == key.npos ? 1 : ParseNumber<int>(key.substr(mark + 1)).value_or(0)};
+}
+
+// The types that the loader puts on a template's root, found from its file and its bases' without making anything:
+// the template may be the one that is being read, or one that refers back to it. `chain` holds the files on the way.
+void AddRootTypes(const Node& file, Reader& reader, std::vector<std::string>& chain,
+                  std::vector<const TypeInfo*>& types) {
+    if (const Node* base = file.Find("base")) {
+        if (std::ranges::find(chain, base->Text()) != chain.end()) {
+            base->Fail(fmt::format("the base \"{}\" itself needs this file", base->Text()));
+        }
+        chain.push_back(base->Text());
+        AddRootTypes(reader.content.Parse(base->Text(), base), reader, chain, types);
+    }
+    const auto count = [&](std::string_view name) { return std::ranges::count(types, name, &TypeInfo::name); };
+    for (const Node& path : file.Find("remove") ? file["remove"].Items() : std::span<const Node>()) {
+        const auto [name, number] = ComponentKey(path.Text());
+        if (number > 0 && count(name) >= number) types.erase(std::ranges::find(types, name, &TypeInfo::name));
+    }
+    for (const Node& entry : file.Find("components") ? file["components"].Entries() : std::span<const Node>()) {
+        const auto [name, number] = ComponentKey(entry.Key());
+        if (number > 0 && count(name) >= number) continue;
+        const TypeInfo* type = reader.content.Types().FindComponent(name);
+        if (!type) entry.Fail(fmt::format("unknown component type \"{}\"", name));
+        types.push_back(type);
+    }
 }
 
 }  // namespace
@@ -96,6 +128,17 @@ size_t ReadEnumIndex(const Node& node, std::span<const std::string_view> names) 
     const auto found = std::ranges::find(names, std::string_view(node.Text()));
     if (found == names.end()) node.Fail(fmt::format("\"{}\" is not one of {}", node.Text(), fmt::join(names, ", ")));
     return found - names.begin();
+}
+
+void CheckRootCarries(const Node& node, std::string_view type, Reader& reader) {
+    std::vector<std::string> chain{node.Text()};
+    std::vector<const TypeInfo*> types;
+    AddRootTypes(reader.content.Parse(node.Text(), &node), reader, chain, types);
+    const auto isOne = [&](const TypeInfo* found) {
+        return found->name == type || std::ranges::find(found->bases, type) != found->bases.end();
+    };
+    if (std::ranges::none_of(types, isOne))
+        node.Fail(fmt::format("there is no {} on the root of \"{}\"", type, node.Text()));
 }
 
 void* ReadReference(const Node& node, Reader& reader, std::string_view type, void* (*cast)(Component*)) {

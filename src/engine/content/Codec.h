@@ -35,6 +35,9 @@ void ReadValue(const Node& node, LocalizedString& value, Reader& reader);
 /// "rust 0.5".
 void ReadValue(const Node& node, Color& value, Reader& reader);
 
+/// Fails unless the root of the template that `node` names carries a component of the type or of one derived from it.
+void CheckRootCarries(const Node& node, std::string_view type, Reader& reader);
+
 size_t ReadEnumIndex(const Node& node, std::span<const std::string_view> names);
 void* ReadReference(const Node& node, Reader& reader, std::string_view type, void* (*cast)(Component*));
 
@@ -98,6 +101,15 @@ struct Codec<Ref<T>> {
         to = from;
         to.Relink();
     }
+};
+
+template <class T>
+struct Codec<AssetRefTo<T>> {
+    static void Read(const Node& node, AssetRefTo<T>& value, Reader& reader) {
+        ReadValue(node, static_cast<AssetRef&>(value), reader);
+        if (value) CheckRootCarries(node, TypeName<T>(), reader);
+    }
+    static void Copy(const AssetRefTo<T>& from, AssetRefTo<T>& to) { to = from; }
 };
 
 template <class T>

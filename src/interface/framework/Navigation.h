@@ -8,6 +8,7 @@ namespace ossmark {
 
 class Input;
 class UIFactory;
+class UILayerComponent;
 
 /// Opens a screen or popup, whose template is not read before then.
 class UIOpenComponent final : public Component {
@@ -16,7 +17,7 @@ public:
     void Construct(UIFactory& factory) { uiFactory = &factory; }
     void Open();
 
-    AssetRef uiToOpen;
+    AssetRefTo<UILayerComponent> uiToOpen;
 
 private:
     UIFactory* uiFactory = nullptr;
