@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 
 #include "enemies/spawning/EnemyFactory.h"
@@ -124,6 +125,25 @@ TEST_F(CheatsTest, TheInventoryEditorKeepsLevelsInRangeAndNeverLocksACar) {
     for (int press = 0; press < 2; ++press) Click("CAR_LIGHT_1/LockToggle");
     EXPECT_TRUE(inventory.cars.IsUnlocked(hornet));
     EXPECT_TRUE(At<Toggle>("CAR_LIGHT_1/LockToggle").IsOn());
+}
+
+TEST_F(CheatsTest, TheInventoryEditorTakesCoinsAndCardsDownToZeroAndNoFurther) {
+    constexpr auto hornet = CARS_CARS::ID::CAR_LIGHT_1;
+    inventory.currencies.SetCoins(2);
+    inventory.cars.SetCarCards(hornet, 2);
+    OpenMainMenu();
+    Click("Cheats/Panel");
+    Click("Actions/Inventory");
+    const std::tuple<const char*, const char*, std::function<int()>> amounts[] = {
+        {"Tabs/Currencies", "Coins", [&] { return inventory.currencies.Coins(); }},
+        {"Tabs/Cars", "CAR_LIGHT_1/Cards", [&] { return inventory.cars.GetCarCards(hornet); }},
+    };
+    for (const auto& [tab, amount, held] : amounts) {
+        Click(tab);
+        for (int press = 0; press < 4; ++press) Click(fmt::format("{}/Less", amount));
+        EXPECT_EQ(held(), 0) << amount;
+        EXPECT_EQ(TextAt(fmt::format("{}/Value", amount)), "0") << amount;
+    }
 }
 
 TEST_F(CheatsTest, TheScreenshotToolReportsFaultsAndStaysUsable) {

@@ -40,7 +40,7 @@ void CheatAmountControlGroup::SetValue(int value) {
 }
 
 void CheatAmountControlGroup::AddValue(int amount) {
-    SetValue(paramValue + amount);
+    SetValue(std::max(0, paramValue + amount));
     OnValueChanged.Raise(Value());
 }
 

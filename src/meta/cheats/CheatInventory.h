@@ -10,7 +10,7 @@ class Database;
 class Inventory;
 class Text;
 
-/// A number with buttons that change it. It has no bounds.
+/// An amount with buttons that change it, which goes no lower than zero.
 class CheatAmountControlGroup final : public Component {
 public:
     static void Describe(Type<CheatAmountControlGroup>& type);
