@@ -3,7 +3,6 @@
 #include "foundation/profile/Career.h"
 #include "foundation/profile/UserProfile.h"
 #include "interface/InterfaceTest.h"
-#include "interface/menus/Popups.h"
 #include "interface/menus/Screens.h"
 #include "objectives/Conditions.h"
 #include "vehicle/damage/DamageReceiver.h"
@@ -92,7 +91,7 @@ TEST_F(MissionMenusTest, AnEndInTheFrameOfAPauseWaitsForTheResumeAndLeadsToTheRe
 
 TEST_F(MissionMenusTest, ThePausePopupCanLeaveForTheGarageItself) {
     Click("ScreenHUD/Pause");
-    At<PopupPause>("PopupPause").ReturnToGarage();
+    Click("Buttons/Garage");
     ExpectGarage();
 }
 
