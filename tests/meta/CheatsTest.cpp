@@ -8,6 +8,7 @@
 #include "engine/ui/Toggle.h"
 #include "foundation/profile/Career.h"
 #include "foundation/profile/Preferences.h"
+#include "interface/menus/Popups.h"
 #include "interface/menus/Screens.h"
 #include "meta/MetaTest.h"
 #include "meta/cheats/CheatManager.h"
@@ -69,6 +70,18 @@ TEST_F(CheatsTest, ThePanelStopsTimeAndSetsStarsAndTheEnemyLevel) {
     EXPECT_EQ(TextAt("Actions/Level/Label"), "Setup enemy`s level to 1");
     game.TapKey("Escape");
     EXPECT_EQ(world.GetTime().scale, 0.5f);
+}
+
+TEST_F(CheatsTest, ThePanelLeavesTimeRunningWhenThePauseUnderItEnded) {
+    StartMission();
+    game.TapKey("Escape");
+    Click("Cheats/Panel");
+    At<PopupPause>("PopupPause").ReturnToGarage();
+    ASSERT_TRUE(game.RunUntil([&] { return Shows("ScreenMainMenu"); }, 20));
+    ASSERT_EQ(world.GetTime().scale, 1);
+    game.TapKey("Escape");
+    EXPECT_FALSE(Shows("CheatMain"));
+    EXPECT_EQ(world.GetTime().scale, 1);
 }
 
 TEST_F(CheatsTest, GodModeAndTheOverlayFollowTheirSwitchesInAMission) {

@@ -52,7 +52,8 @@ void CheatMain::OnShown() {
 }
 
 void CheatMain::OnClose() {
-    GetTime().scale = lastTimeScale;
+    // What set the time going while the panel was open, such as the end of a pause under it, has the last word.
+    if (GetTime().scale == 0) GetTime().scale = lastTimeScale;
 }
 
 void CheatMain::ToggleFPS(bool on) {
