@@ -104,7 +104,8 @@ void DailyTasksMgr::Write(SaveObject& writer) const {
 void DailyTasksMgr::Read(const SaveObject& reader, int) {
     currentDay = FromSavedTime(reader.at("currentDay"));
     if (DateOf(currentDay) != DateOf(clock.UtcNow())) return NewDay();
-    for (int i = 0; i < IntAt(reader, "taskCount", 0); ++i) {
+    const int taskCount = IntAt(reader, "taskCount", 0);
+    for (int i = 0; i < taskCount; ++i) {
         const SaveObject& stored = reader.at(TaskKey(i));
         if (DailyTaskBase* task = AddTask(StringHash(IntAt(stored, "Type")))) task->Load(stored);
     }
