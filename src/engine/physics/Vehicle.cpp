@@ -112,7 +112,8 @@ void Vehicle::HopIfStranded(float seconds) {
 
 void Vehicle::KeepUpright(const Vec3& up, float seconds) {
     const Vec3 spin = FromBullet(chassis.rigid.getAngularVelocity());
-    const Vec3 righting = cross(up, worldUp) * Tuning().uprightSpring - Flat(spin) * Tuning().uprightDamper;
+    const VehicleTuning& tuning = Tuning();
+    const Vec3 righting = cross(up, worldUp) * tuning.uprightSpring - Flat(spin) * tuning.uprightDamper;
     chassis.rigid.setAngularVelocity(ToBullet(spin + righting * seconds));
 }
 
