@@ -163,7 +163,7 @@ TEST_P(SignalTest, ASignalQuitsAsClosingTheWindowDoesAndSavesTheAgeGate) {
     EXPECT_TRUE(again.Resolve<UserProfile>().data.ageGateAccepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(InterruptAndTerminate, SignalTest, testing::Values(SIGINT, SIGTERM));
+INSTANTIATE_TEST_SUITE_P(HangUpInterruptAndTerminate, SignalTest, testing::Values(SIGHUP, SIGINT, SIGTERM));
 
 TEST(StartTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     const TemporaryFolder data;

@@ -28,8 +28,8 @@ Process::Process(std::vector<std::string> command) {
     id = fork();
     if (id == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        // A shell's background job ignores interrupts, and that is inherited.
-        std::signal(SIGINT, SIG_DFL);
+        // A shell's background job ignores interrupts, `nohup` hang-ups, and that is inherited.
+        for (const int signal : {SIGHUP, SIGINT}) std::signal(signal, SIG_DFL);
         for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) dup2(output, stream);
         execvp(arguments[0], arguments.data());
         _exit(127);

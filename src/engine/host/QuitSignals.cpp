@@ -27,13 +27,11 @@ void Catch(int signal, struct sigaction& previous) {
 
 QuitSignals::QuitSignals() {
     received = false;
-    Catch(SIGINT, previousInterrupt);
-    Catch(SIGTERM, previousTerminate);
+    for (size_t i = 0; i < heard.size(); ++i) Catch(heard[i], previous[i]);
 }
 
 QuitSignals::~QuitSignals() {
-    sigaction(SIGINT, &previousInterrupt, nullptr);
-    sigaction(SIGTERM, &previousTerminate, nullptr);
+    for (size_t i = 0; i < heard.size(); ++i) sigaction(heard[i], &previous[i], nullptr);
 }
 
 bool QuitSignals::Take() {

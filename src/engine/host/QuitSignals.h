@@ -1,14 +1,18 @@
 #pragma once
 
+#include <array>
 #include <csignal>
 
 namespace ossmark {
 
-/// While it lives, SIGINT and SIGTERM ask the application to quit, so that it quits as closing the window does and
-/// writes its save, where left to themselves they would end it at once. A signal that the process was started to
-/// ignore, as a shell's background job ignores SIGINT, stays ignored.
+/// While it lives, SIGHUP, SIGINT and SIGTERM ask the application to quit, so that it quits as closing the window
+/// does and writes its save, where left to themselves they would end it at once: a closed terminal sends the first.
+/// A signal that the process was started to ignore, as `nohup` ignores SIGHUP and a shell's background job SIGINT,
+/// stays ignored.
 class QuitSignals {
 public:
+    static constexpr std::array heard{SIGHUP, SIGINT, SIGTERM};
+
     QuitSignals();
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
@@ -18,8 +22,7 @@ public:
     [[nodiscard]] bool Take();
 
 private:
-    struct sigaction previousInterrupt {};
-    struct sigaction previousTerminate {};
+    std::array<struct sigaction, heard.size()> previous{};
 };
 
 }  // namespace ossmark

@@ -27,7 +27,7 @@ private:
 };
 
 TEST(QuitSignalsTest, EachSignalIsOneRequestAndThenTheHandlerBeforeComesBack) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : QuitSignals::heard) {
         const StartedWith start(signal, SIG_DFL);
         {
             QuitSignals signals;
@@ -41,7 +41,7 @@ TEST(QuitSignalsTest, EachSignalIsOneRequestAndThenTheHandlerBeforeComesBack) {
 }
 
 TEST(QuitSignalsTest, ASignalThatTheProcessWasStartedToIgnoreStaysIgnored) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : QuitSignals::heard) {
         const StartedWith start(signal, SIG_IGN);
         const QuitSignals signals;
         EXPECT_EQ(CurrentHandler(signal), SIG_IGN) << strsignal(signal);
