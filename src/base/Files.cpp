@@ -20,9 +20,19 @@ Path MakeTemporaryFolder() {
 
 }  // namespace
 
+// O_NONBLOCK keeps a FIFO from holding up the open until a peer comes, and a regular file ignores it. Such an open
+// of a FIFO or a socket to write fails with ENXIO.
 File::File(Path path, int flags)
-    : path(std::move(path)), descriptor(open(this->path.c_str(), flags | O_CLOEXEC, 0600)) {
+    : path(std::move(path)), descriptor(open(this->path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600)) {
+    if (descriptor < 0 && errno == ENXIO) FailAsIrregular();
     if (descriptor < 0) Fail("open");
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0) Fail("examine");
+    const bool expected = (flags & O_DIRECTORY) != 0 ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
+    if (!expected) {
+        close(std::exchange(descriptor, -1));
+        FailAsIrregular();
+    }
 }
 
 File::File(File&& other) noexcept : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
@@ -74,6 +84,11 @@ bool File::TryLock() {
     return false;
 }
 
+void File::FailAsIrregular() const {
+    throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                            fmt::format("cannot open {}, as it is not a regular file", path.string()));
+}
+
 void File::Fail(std::string_view action) const {
     const int error = errno;
     throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
@@ -93,7 +108,11 @@ std::string ReadTextFile(const Path& path) {
 void ReplaceFile(const Path& path, ByteView bytes) {
     const Path fresh = Path(path) += ".new";
     try {
-        File file(fresh, O_WRONLY | O_CREAT | O_TRUNC);
+        // Whatever an earlier write left under the name goes, so that the file written is a new regular one.
+        if (unlink(fresh.c_str()) != 0 && errno != ENOENT) {
+            throw std::system_error(errno, std::generic_category(), "cannot remove " + fresh.string());
+        }
+        File file(fresh, O_WRONLY | O_CREAT | O_EXCL);
         file.Write(bytes);
         file.Sync();
         std::filesystem::rename(fresh, path);

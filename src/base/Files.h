@@ -13,7 +13,8 @@ using Path = std::filesystem::path;
 /// An open file. Every failure, here and below, is a std::system_error that names the file.
 class File {
 public:
-    /// `flags` as for open(2). A new file is readable by its owner only.
+    /// `flags` as for open(2). A new file is readable by its owner only. Anything but a regular file is refused, or a
+    /// folder when `flags` ask for one.
     File(Path path, int flags);
     File(File&& other) noexcept;
     File& operator=(File&&) = delete;
@@ -32,6 +33,7 @@ public:
 
 private:
     [[noreturn]] void Fail(std::string_view action) const;
+    [[noreturn]] void FailAsIrregular() const;
 
     Path path;
     int descriptor;

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "foundation/save/SaveStore.h"
+#include "support/FifoWatch.h"
 #include "support/LogCapture.h"
 
 namespace ossmark {
@@ -116,6 +117,36 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
         Save({3});
         EXPECT_EQ(Coins(), 3);
         EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside))), deep);
+    }
+}
+
+TEST_F(SaveStoreTest, WhatIsNoRegularFileIsUnreadableAndSetAsideWithoutWaitingOnIt) {
+    const Path previous = folder.path / "save.previous";
+    const auto fifo = [](const Path& at) { return std::make_unique<FifoWatch>(at); };
+    const auto folderAt = [](const Path& at) {
+        std::filesystem::create_directory(at);
+        return std::unique_ptr<FifoWatch>();
+    };
+    const std::function<std::unique_ptr<FifoWatch>(const Path&)> makes[] = {fifo, folderAt};
+    for (const auto& make : makes) {
+        for (const Path& odd : {file, previous}) {
+            std::filesystem::remove_all(folder.path);
+            std::filesystem::create_directory(folder.path);
+            Save({1, 2});
+            std::filesystem::remove(odd);
+            const std::unique_ptr<FifoWatch> watch = make(odd);
+            if (odd == previous) ReplaceFile(file, AsBytes("damaged"));
+
+            EXPECT_EQ(Coins(), odd == file ? 1 : -1);
+            EXPECT_FALSE(watch && watch->HadToStepIn()) << odd;
+            const std::vector<std::string> errors = log.Take(LogLevel::Error);
+            ASSERT_FALSE(errors.empty()) << odd;
+            EXPECT_NE(errors.back().find(odd.string() + ", as it is not a regular file"), std::string::npos)
+                << errors.back();
+            EXPECT_TRUE(std::filesystem::exists(Path(odd) += ".unreadable-1")) << odd;
+            Save({3});
+            EXPECT_EQ(Coins(), 3);
+        }
     }
 }
 
