@@ -109,7 +109,8 @@ TEST_F(CoreTest, ACopyRefersToItsOwnObjectsAndADerivedTemplateLeavesItsBaseAlone
 }
 
 TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
-    const std::pair<const char*, const char*> cases[] = {
+    const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+    const std::pair<std::string, const char*> cases[] = {
         {"components: {Prob: {}}", "unknown component type \"Prob\""},
         {"components: {Probe: {sped: 1}}", "Probe has no field \"sped\""},
         {"components: {Probe: {speed: fast}}", "expected a number"},
@@ -121,11 +122,12 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         {"base: Bad.prefab", "itself needs this file"},
         {"components: {Probe: {opens: Pair.prefab}}", "there is no Mover on the root of \"Pair.prefab\""},
         {"components: {Probe: {opens: Parked.prefab}}", "there is no Mover on the root of \"Parked.prefab\""},
+        {"components: " + deep, "it nests values too deeply"},
     };
     Write("Moving.prefab", "components: {Mover: }");
     Write("Parked.prefab", "{base: Moving.prefab, remove: [Mover]}");
     for (const auto& [line, problem] : cases) {
-        Write("Bad.prefab", std::string("name: Bad\n") + line);
+        Write("Bad.prefab", "name: Bad\n" + line);
         try {
             world->GetContent().LoadTemplate("Bad.prefab");
             ADD_FAILURE() << line;

@@ -1,6 +1,7 @@
 #include "engine/content/Node.h"
 
 #include <fmt/format.h>
+#include <yaml-cpp/depthguard.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
@@ -93,6 +94,8 @@ Node Node::Parse(const std::string& text, std::string file) {
     NodeBuilder builder(file);
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
+    } catch (const YAML::DeepRecursion& error) {
+        throw ContentError(fmt::format("{}:{}: it nests values too deeply", file, error.mark.line + 1));
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
     }
