@@ -9,6 +9,7 @@
 #include "foundation/profile/TutorialSave.h"
 #include "foundation/profile/UserProfile.h"
 #include "foundation/save/SaveManager.h"
+#include "foundation/save/SaveText.h"
 #include "online/telemetry/GameEvents.h"
 #include "online/telemetry/TrackingManager.h"
 
@@ -208,6 +209,47 @@ TEST_F(ProfileTest, ValuesOfTheWrongTypeOrRangeGiveWayAloneToTheirDefaults) {
     EXPECT_EQ(season.GetNodeState(S_01_M_01).state, CareerNodeState::Unreachable);
     EXPECT_FALSE(Get<UserProfile>().data.ageGateAccepted);
     EXPECT_FALSE(Get<Preferences>().AllowNotifications()) << "a missing switch reads as off";
+}
+
+/// A number inside `depth` arrays, as text.
+std::string Nested(int depth) {
+    return std::string(depth, '[') + "0" + std::string(depth, ']');
+}
+
+TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) {
+    const auto refused = [](std::string_view name) { return fmt::format("\"{}\" is not valid and is ignored", name); };
+    const auto tooDeep = [&](std::string_view name) {
+        return refused(name) + fmt::format(": it nests values more than {} deep", maxSaveDepth);
+    };
+    struct Case {
+        std::string chunk, record, text, warning;
+    };
+    const std::string deep = Nested(100'000);
+    const Case cases[] = {
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": )" + deep + R"(, "gender": 212301})", tooDeep("USER_PROFILE")},
+        {"CAREER", "GARAGE", R"({"seasonStates": )" + deep + R"(, "currentSeasonIdx": 0})", tooDeep("GARAGE")},
+        {"INVENTORY", "Stars", R"([{"ID": )" + deep + R"(, "RESULT": [true]}])", tooDeep("Stars")},
+        {"GARAGE", "GARAGE", R"({"currentCarId": )" + deep + "}", tooDeep("GARAGE")},
+        {"TUTORIAL_SAVE", "TUTORIAL_SAVE", R"({"isPerkTutorialShown": )" + deep + "}", tooDeep("TUTORIAL_SAVE")},
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": )" + Nested(maxSaveDepth) + "}", tooDeep("USER_PROFILE")},
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": )" + Nested(maxSaveDepth - 1) + "}", refused("age")},
+        {"USER_PROFILE", "USER_PROFILE", "[16, 2, true]", refused("USER_PROFILE")},
+        {"CAREER", "GARAGE", R"({"seasonStates": {"ID": 1}})", refused("seasonStates")},
+        {"INVENTORY", "Stars", R"({"ID": 65696302})", refused("Stars")},
+    };
+    for (const Case& each : cases) {
+        SaveObject chunks = {{"INVENTORY", {{"SCAmount", 9999}}}};
+        chunks[each.chunk][each.record] = each.text;
+        StartFrom(chunks.dump());
+        game->Step(2);
+
+        const std::string shown = each.text.substr(0, 48);
+        EXPECT_EQ(Get<Inventory>().currencies.Coins(), 9999) << shown;
+        const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+        const auto says = [&](const std::string& line) { return line.find(each.warning) != line.npos; };
+        EXPECT_TRUE(std::ranges::any_of(warnings, says)) << shown << "\n"
+                                                         << fmt::format("{}", fmt::join(warnings, "\n"));
+    }
 }
 
 TEST_F(ProfileTest, ADeletedSaveIsNotWrittenAgainAtQuit) {

@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "foundation/save/SaveStore.h"
+#include "foundation/save/SaveText.h"
 #include "support/FifoWatch.h"
 #include "support/LogCapture.h"
 
@@ -98,7 +99,7 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
     // The file's object and "PURSE" are two levels.
     int aside = 0;
     for (const auto& [depth, isRead] :
-         {std::pair{SaveStore::maxDepth - 2, true}, {SaveStore::maxDepth - 1, false}, {100'000, false}}) {
+         {std::pair{maxSaveDepth - 2, true}, {maxSaveDepth - 1, false}, {100'000, false}}) {
         SaveStore::Delete(file);
         Save({1});
         OnLargeStack([&] {
@@ -112,8 +113,7 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
         const std::vector<std::string> errors = log.Take(LogLevel::Error);
         ASSERT_EQ(errors.size(), isRead ? 0u : 1u) << depth;
         if (isRead) continue;
-        EXPECT_NE(errors[0].find(fmt::format("more than {} deep", SaveStore::maxDepth)), std::string::npos)
-            << errors[0];
+        EXPECT_NE(errors[0].find(fmt::format("more than {} deep", maxSaveDepth)), std::string::npos) << errors[0];
         Save({3});
         EXPECT_EQ(Coins(), 3);
         EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside))), deep);

@@ -12,6 +12,7 @@
 #include "foundation/profile/Preferences.h"
 #include "foundation/profile/TutorialSave.h"
 #include "foundation/profile/UserProfile.h"
+#include "foundation/save/SaveText.h"
 #include "foundation/save/SavedNumbers.h"
 
 namespace ossmark {
@@ -49,13 +50,35 @@ bool Take(const SaveObject& object, std::string_view key, T& field) {
     return value.has_value();
 }
 
-/// A record that is stored as JSON text. Null when it is missing or cannot be parsed.
-SaveObject Record(const SaveObject& chunk, std::string_view key) {
+constexpr auto anObject = SaveObject::value_t::object;
+constexpr auto anArray = SaveObject::value_t::array;
+
+/// Whether `value` is of the kind asked: a warning that names it when not.
+bool Is(const SaveObject& value, SaveObject::value_t kind, std::string_view name) {
+    if (value.type() == kind) return true;
+    LogWarning("The save's \"{}\" is not valid and is ignored", name);
+    return false;
+}
+
+/// The member under `key` when it is of the kind asked, and null otherwise: logged unless the key is missing.
+const SaveObject& Part(const SaveObject& object, std::string_view key, SaveObject::value_t kind) {
+    static const SaveObject null;
+    const SaveObject& stored = Member(object, key);
+    return stored.is_null() || !Is(stored, kind, key) ? null : stored;
+}
+
+/// A record that is stored as JSON text, of the kind asked. Null when it is missing, and also, with a warning, when it
+/// is no such text or nests deeper than a save may.
+SaveObject Record(const SaveObject& chunk, std::string_view key, SaveObject::value_t kind) {
     const SaveObject& stored = Member(chunk, key);
     if (stored.is_null() || stored == "") return {};
-    SaveObject record = stored.is_string() ? SaveObject::parse(stored.get<std::string>(), nullptr, false) : nullptr;
-    if (record.is_structured()) return record;
-    LogWarning("The save's \"{}\" is not valid and is ignored", key);
+    try {
+        if (!stored.is_string()) throw std::runtime_error("it is not text");
+        SaveObject record = ParseSaveText(stored.get_ref<const std::string&>());
+        if (Is(record, kind, key)) return record;
+    } catch (const std::runtime_error& error) {
+        LogWarning("The save's \"{}\" is not valid and is ignored: {}", key, error.what());
+    }
     return {};
 }
 
@@ -75,9 +98,9 @@ SeasonState ReadSeason(const SaveObject& stored) {
     Take(stored, "ID", season.ID);
     Take(stored, "isUnlocked", season.isUnlocked);
     Take(stored, "currentNodeId", season.currentNodeId);
-    for (const SaveObject& storedNode : Member(stored, "nodeStates")) {
+    for (const SaveObject& storedNode : Part(stored, "nodeStates", anArray)) {
         CAREER_MISSIONS::ID id{};
-        if (!Take(storedNode, "id", id)) continue;
+        if (!Is(storedNode, anObject, "nodeStates") || !Take(storedNode, "id", id)) continue;
         NodeState& node = season.GetNodeState(id);
         Take(storedNode, "state", node.state);
         Take(storedNode, "nextClaimTime", node.nextClaimTime);
@@ -110,9 +133,11 @@ void Cars::Write(SaveObject& writer) const {
 
 void Cars::Read(const SaveObject& reader, int) {
     FirstLaunch();
+    const SaveObject& storedCards = Part(reader, "CarCards", anObject);
+    const SaveObject& storedStates = Part(reader, "CarStates", anObject);
     for (auto& [id, state] : carStates) {
-        Take(Member(reader, "CarCards"), EnumName(id), cards[id]);
-        const SaveObject& stored = Member(Member(reader, "CarStates"), EnumName(id));
+        Take(storedCards, EnumName(id), cards[id]);
+        const SaveObject& stored = Part(storedStates, EnumName(id), anObject);
         Take(stored, "carLevel", state.carLevel);
         Take(stored, "isUnlocked", state.isUnlocked);
         state.carLevel = std::max(0, std::min(state.carLevel, Cell(id, CARS_CARS::Params::LEVELS) - 1));
@@ -129,13 +154,14 @@ void Stars::Write(SaveObject& writer) const {
 }
 
 void Stars::Read(const SaveObject& reader, int) {
-    const SaveObject list = Record(reader, "Stars");
-    if (!list.is_array()) return;
+    const SaveObject list = Record(reader, "Stars", anArray);
+    if (list.is_null()) return;
     results.clear();
     for (const SaveObject& stored : list) {
         MissionResult mission;
-        const SaveObject& flags = Member(stored, "RESULT");
-        if (!Take(stored, "ID", mission.id) || !flags.is_array()) continue;
+        if (!Is(stored, anObject, "Stars")) continue;
+        const SaveObject& flags = Part(stored, "RESULT", anArray);
+        if (!Take(stored, "ID", mission.id) || flags.is_null()) continue;
         for (size_t i = 0; i < std::min(flags.size(), mission.result.size()); ++i) mission.result[i] = flags[i] == true;
         results.push_back(mission);
     }
@@ -150,10 +176,10 @@ void Career::Write(SaveObject& writer) const {
 }
 
 void Career::Read(const SaveObject& reader, int) {
-    const SaveObject record = Record(reader, "GARAGE");
+    const SaveObject record = Record(reader, "GARAGE", anObject);
     careerState = {};
-    for (const SaveObject& season : Member(record, "seasonStates")) {
-        careerState.seasonStates.push_back(ReadSeason(season));
+    for (const SaveObject& season : Part(record, "seasonStates", anArray)) {
+        if (Is(season, anObject, "seasonStates")) careerState.seasonStates.push_back(ReadSeason(season));
     }
     if (careerState.seasonStates.empty()) return FirstLaunch();
     int& index = careerState.currentSeasonIdx;
@@ -166,7 +192,7 @@ void Garage::Write(SaveObject& writer) const {
 }
 
 void Garage::Read(const SaveObject& reader, int) {
-    const bool stored = Take(Record(reader, "GARAGE"), "currentCarId", garageState.currentCarId);
+    const bool stored = Take(Record(reader, "GARAGE", anObject), "currentCarId", garageState.currentCarId);
     if (!stored || garageState.currentCarId == CARS_CARS::ID{}) FirstLaunch();
 }
 
@@ -188,7 +214,7 @@ void UserProfile::Write(SaveObject& writer) const {
 }
 
 void UserProfile::Read(const SaveObject& reader, int) {
-    const SaveObject record = Record(reader, "USER_PROFILE");
+    const SaveObject record = Record(reader, "USER_PROFILE", anObject);
     if (record.is_null()) return FirstLaunch();
     Take(record, "age", data.age);
     Take(record, "gender", data.gender);
@@ -200,7 +226,8 @@ void TutorialSave::Write(SaveObject& writer) const {
 }
 
 void TutorialSave::Read(const SaveObject& reader, int) {
-    if (!Take(Record(reader, "TUTORIAL_SAVE"), "isPerkTutorialShown", tutorialData.isPerkTutorialShown)) FirstLaunch();
+    if (!Take(Record(reader, "TUTORIAL_SAVE", anObject), "isPerkTutorialShown", tutorialData.isPerkTutorialShown))
+        FirstLaunch();
 }
 
 }  // namespace ossmark

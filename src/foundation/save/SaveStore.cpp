@@ -4,6 +4,7 @@
 
 #include "base/Crypto.h"
 #include "base/Log.h"
+#include "foundation/save/SaveText.h"
 
 namespace ossmark {
 namespace {
@@ -16,19 +17,6 @@ constexpr int keyIterations = 10'000;
 
 Path PreviousOf(Path file) {
     return file += ".previous";
-}
-
-/// Throws when the text is no JSON, or nests deeper than a save may: no later step then has to walk a deep value.
-SaveObject ParseBounded(std::string_view text) {
-    const SaveObject::parser_callback_t bound = [](int depth, SaveObject::parse_event_t event, SaveObject&) {
-        const bool opens =
-            event == SaveObject::parse_event_t::object_start || event == SaveObject::parse_event_t::array_start;
-        if (opens && depth >= SaveStore::maxDepth) {
-            throw std::runtime_error(fmt::format("it nests values more than {} deep", SaveStore::maxDepth));
-        }
-        return true;
-    };
-    return SaveObject::parse(text, bound);
 }
 
 Path FreeNameBeside(const Path& file) {
@@ -87,7 +75,7 @@ void SaveStore::Decrypt(ByteView stored, std::string_view password) {
     UseSalt(stored.subspan(signature.size(), saltSize), password);
     const std::optional<Bytes> text = AesOpen(key, stored.subspan(headerSize), header);
     if (!text) throw std::runtime_error("damaged, or written with another password");
-    SaveObject parsed = ParseBounded(AsText(*text));
+    SaveObject parsed = ParseSaveText(AsText(*text));
     if (!parsed.is_object()) throw std::runtime_error("it holds no chunks");
     *root = std::move(parsed);
 }

@@ -9,12 +9,10 @@
 namespace ossmark {
 
 /// JSON objects by key, in one file under AES-256-GCM. The good save before the last is kept beside it as
-/// "<name>.previous", and stands in for a file that cannot be read; such a file is renamed, never overwritten.
+/// "<name>.previous", and stands in for a file that cannot be read; such a file is renamed, never overwritten. A file
+/// that nests deeper than a save may counts as damaged.
 class SaveStore {
 public:
-    /// Objects and arrays nested in a readable file, its own object counted. A deeper file counts as damaged.
-    static constexpr int maxDepth = 64;
-
     SaveStore(Path file, std::string_view password);
     ~SaveStore();
 
