@@ -273,6 +273,8 @@ TEST(GameVersion, ParsesIdsWithAndWithoutAGameSpace) {
     }
 }
 
+const Logger silent{LoggerConfiguration()};
+
 TEST(EventBatcher, FillsBatchesUpToTheirSize) {
     struct Case {
         uint32_t batchSize;
@@ -295,7 +297,7 @@ TEST(EventBatcher, FillsBatchesUpToTheirSize) {
             ++token;
         }
         std::string merged;
-        for (const StandardEvent& event : EventBatcher::Batch(events)) {
+        for (const StandardEvent& event : EventBatcher::Batch(events, silent)) {
             const EventData& data = event.eventData;
             merged += isSmart
                           ? fmt::format("{}:{}:{} ", data.token, data.CountSmartBatch(), data.userData["sum"].ToText())
@@ -316,9 +318,57 @@ TEST(EventBatcher, TakesACountThatIsNoCountForZero) {
         EXPECT_EQ(data.CountSmartBatch(), expected) << count.ToText();
         events.push_back({data, {}, 10});
     }
-    const std::vector<StandardEvent> merged = EventBatcher::Batch(events);
+    const std::vector<StandardEvent> merged = EventBatcher::Batch(events, silent);
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_EQ(merged[0].eventData.Count(), 7u);
+}
+
+TEST(EventBatcher, SendsUnmergedWhatCannotBeSummedAndMergesTheRest) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr uint64_t most = std::numeric_limits<uint64_t>::max();
+    const std::optional<Value> missing;
+    struct Case {
+        std::vector<std::optional<Value>> sums;
+        std::string merged;  // token:count_sb:sum
+        int unmerged;
+    };
+    // The storage brings a number back as a signed 64-bit value and a NaN or an infinity as its text.
+    const Case cases[] = {
+        {{1.5, "2.5"}, "1:2:4 ", 0},
+        {{1.5, nan, 2.5}, "2:1:nan 1:2:4 ", 1},
+        {{nan, 1.5, 2.5}, "1:1:nan 2:2:4 ", 1},
+        {{inf, 1.5, -inf, 2.5}, "1:1:inf 3:1:-inf 2:2:4 ", 2},
+        {{"NaN", 1.5, "Infinity", 2.5}, "1:1:NaN 3:1:Infinity 2:2:4 ", 2},
+        {{"ten", 1, "ten", 2}, "1:1:ten 3:1:ten 2:2:3 ", 2},
+        {{Value(), 1, Value(), 2}, "1:1: 2:3:3 ", 1},
+        {{missing, 1, missing, 2}, "1:1: 3:1: 2:2:3 ", 2},
+        {{uint64_t{5}, most, uint64_t{3}}, "2:1:18446744073709551615 1:2:8 ", 1},
+        {{most, uint64_t{5}, uint64_t{3}}, "1:1:18446744073709551615 2:2:8 ", 1},
+        {{int64_t{5}, most, int64_t{3}}, "2:1:18446744073709551615 1:2:8 ", 1},
+        {{most, int64_t{5}, int64_t{3}}, "1:1:18446744073709551615 2:2:8 ", 1},
+        {{INT32_MAX, 1, 2}, "1:1:2147483647 2:2:3 ", 1},
+        {{3e38f, 3e38f}, "1:1:3e+38 2:1:3e+38 ", 1},
+    };
+    for (const auto& [sums, expected, unmerged] : cases) {
+        int logged = 0;
+        const Logger logger({.sinks = {{[&](const LogEvent&) { ++logged; }}}});
+        std::vector<StandardEvent> events;
+        for (int32_t token = 1; const std::optional<Value>& sum : sums) {
+            // The second summed field can always be added, and stays as it was when the first cannot.
+            events.push_back(
+                {{.userData = {{"count", 1}, {"count_sb", 1}, {"n", 1}}, .token = token++}, {}, 10, {"n", "sum"}});
+            if (sum) events.back().eventData.userData.Set("sum", *sum);
+        }
+        std::string merged;
+        for (const StandardEvent& event : EventBatcher::Batch(events, logger)) {
+            const EventData& data = event.eventData;
+            merged += fmt::format("{}:{}:{} ", data.token, data.CountSmartBatch(), data.userData["sum"].ToText());
+            EXPECT_EQ(data.userData["n"].As<uint32_t>(), data.CountSmartBatch()) << expected;
+        }
+        EXPECT_EQ(merged, expected);
+        EXPECT_EQ(logged, unmerged) << expected;
+    }
 }
 
 TEST(EventBatcher, KeysLeaveOutTimesAndSumsKeepTheFirstType) {
@@ -326,6 +376,7 @@ TEST(EventBatcher, KeysLeaveOutTimesAndSumsKeepTheFirstType) {
     EXPECT_EQ(EventBatcher::ComputeBatchingKey(event), "7 # a # True # n #  # ses_id # 4 # sbp # s # ");
     EXPECT_TRUE(EventBatcher::Sum(int64_t{1}, 2u) == int64_t{3});
     EXPECT_THROW(EventBatcher::Sum(1u, -1), std::overflow_error);
+    EXPECT_EQ(FailureOf([] { EventBatcher::Sum(UINT32_MAX, 1); }), "The sum of 4294967295 and 1 does not fit its type");
     EXPECT_EQ(FailureOf([] { EventBatcher::Sum("a", 1); }), "Sum is not supported for string");
 }
 

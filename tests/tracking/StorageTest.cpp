@@ -154,7 +154,8 @@ TEST_F(Storage, AStoreBackThatFailsPartWayKeepsEachUndeliveredEventOnce) {
         storage->Store(events.back());
     }
     Numbers undelivered;
-    for (const StandardEvent& event : EventBatcher::Batch(events)) undelivered.push_back(event.eventData.token);
+    for (const StandardEvent& event : EventBatcher::Batch(events, context.logger))
+        undelivered.push_back(event.eventData.token);
     {
         BatchableEventsSelectionView view(context, *storage);
         EXPECT_EQ(view.NextEvent()->eventData.token, undelivered.front());

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <thread>
 
 #include "base/Crypto.h"
@@ -82,17 +84,81 @@ TEST_F(Tracking, PrioritizedThenMergedThenNormalEventsTravelAndAFailureLosesNone
     EXPECT_EQ(server.Requests().size(), 3u);
 }
 
-TEST_F(Tracking, EventsThatCannotBeMergedWaitWhileTheOthersTravel) {
+TEST_F(Tracking, EventsThatCannotBeMergedTravelUnmergedInTheirPlaceAmongTheOthers) {
     Launch();
     Push(2, {.typeId = 8, .batchSize = 5, .fields = {{"damage", "ten", FieldMark::Batchable}}});
     Push(1, {.typeId = 9, .priority = EventPriority::High});
     Push(1);
-    EXPECT_EQ(Tokens(UploadOnce().events), (Numbers{3, 4}));
-    EXPECT_TRUE(HasLogged("Can't batch events from selection"));
+    EXPECT_EQ(Tokens(UploadOnce().events), (Numbers{3, 1, 2, 4}));
+    EXPECT_TRUE(HasLogged("Event sent unmerged"));
     Push(1);
     Launch();
     EXPECT_EQ(Tokens(UploadOnce().events), (Numbers{5}));
-    EXPECT_EQ(SlotFiles(folder.path).size(), 1u) << "the events that could not be merged are kept";
+    EXPECT_TRUE(SlotFiles(folder.path).empty());
+}
+
+/// "count_sb:damage" of each uploaded event of the type, in order of their texts.
+Texts SummedBatches(const std::vector<WireValue>& events, int64_t type) {
+    Texts batches;
+    for (const WireValue& event : events) {
+        if (event["type"].integer != type) continue;
+        const WireValue& damage = event["data"]["damage"];
+        const std::string shown = damage.tag == 0x8B   ? damage.text
+                                  : damage.tag == 0x87 ? fmt::format("{}", damage.real)
+                                  : damage.tag == 0x77 ? fmt::format("{}", static_cast<uint64_t>(damage.integer))
+                                                       : fmt::format("{}", damage.integer);
+        batches.push_back(fmt::format("{}:{}", event["data"]["count_sb"].integer, shown));
+    }
+    std::ranges::sort(batches);
+    return batches;
+}
+
+TEST_F(Tracking, AFieldThatCannotBeSummedTravelsUnmergedAndTheOthersStillMerge) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr uint64_t most = std::numeric_limits<uint64_t>::max();
+    struct Case {
+        std::vector<Value> pushed;  ///< The first bad value is pending when the others come, the second comes later.
+        Texts travelled;            ///< Of one run, as SummedBatches shows them.
+    };
+    const Case cases[] = {
+        {{nan, 1.0, 2.0, nan, 3.0}, {"1:NaN", "1:NaN", "3:6"}},
+        {{inf, 1.0, 2.0, inf, 3.0}, {"1:Infinity", "1:Infinity", "3:6"}},
+        {{"ten", 1, 2, "ten", 3}, {"1:ten", "1:ten", "3:6"}},
+        {{Value(), 1, 2, Value(), 3}, {"1:N/A", "4:6"}},  // Added to a number, a null counts as 0.
+        {{most, uint64_t{1}, uint64_t{2}, most, uint64_t{3}},
+         {"1:18446744073709551615", "1:18446744073709551615", "3:6"}},
+        {{1, 2, 3}, {"3:6"}},
+    };
+    const auto pushAll = [&] {
+        Push(1);
+        for (int32_t type = 20; const auto& [pushed, travelled] : cases) {
+            for (const Value& damage : pushed) {
+                Push(1, {.typeId = type, .batchSize = 10, .fields = {{"damage", damage, FieldMark::Batchable}}});
+            }
+            ++type;
+        }
+    };
+    Launch();
+    pushAll();
+    Launch();
+    pushAll();
+
+    const Upload upload = UploadOnce();
+    for (int32_t type = 20; const auto& [pushed, travelled] : cases) {
+        Texts twice = travelled;  // Each run's events merge among themselves.
+        twice.insert(twice.end(), travelled.begin(), travelled.end());
+        std::ranges::sort(twice);
+        EXPECT_EQ(SummedBatches(upload.events, type++), twice) << pushed[0].ToText();
+    }
+    Numbers tokens = Tokens(upload.events);
+    std::ranges::sort(tokens);
+    EXPECT_EQ(std::ranges::adjacent_find(tokens), tokens.end()) << "no event travels twice";
+    EXPECT_EQ(std::ranges::count(upload.events, 7, [](const WireValue& event) { return event["type"].integer; }), 2);
+    EXPECT_TRUE(HasLogged("Event sent unmerged"));
+    Attempt();
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_TRUE(SlotFiles(folder.path).empty());
 }
 
 struct Answer {

@@ -40,12 +40,9 @@ BatchableEventsSelectionView::BatchableEventsSelectionView(const TrackingContext
         std::vector<StandardEvent> events;
         while (std::optional<StandardEvent> event = processedSelection->NextEvent())
             events.push_back(*std::move(event));
-        batchedEvents = EventBatcher::Batch(std::move(events));
+        batchedEvents = EventBatcher::Batch(std::move(events), logger);
     } catch (const IOException& failure) {
         logger.Error(failure, "Can't read events from selection");
-        isFinalized = true;
-    } catch (const std::exception& failure) {
-        logger.Error(failure, "Can't batch events from selection");
         isFinalized = true;
     }
 }

@@ -24,7 +24,7 @@ private:
 };
 
 /// The batchable storage's events, merged. Those that are not delivered go back into the storage in merged form. When
-/// reading or merging them fails, the view is empty and purges nothing.
+/// reading the storage fails, the view is empty and purges nothing.
 class BatchableEventsSelectionView final : public IEventsSelection {
 public:
     BatchableEventsSelectionView(const TrackingContext& context, IPersistentStorage& storage);
