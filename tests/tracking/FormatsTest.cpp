@@ -231,20 +231,26 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
         wide,
         ValueList(10'001, 1),
     };
+    std::vector<ValueMap> datas;
+    for (const Value& value : values) datas.push_back({{"v", value}});
+    datas.push_back(wide);
     for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
         const auto formatter = FormattersFactory::Create(format);
         int refused = 0;
-        for (const Value& value : values) {
+        for (const ValueMap& data : datas) {
             StandardEvent event = Stored(1);
-            event.eventData.userData.Set("v", value);
+            event.eventData.userData = data;
             std::stringbuf input{std::string(AsText(formatter->Serialize(event)))};
             const std::string refusal = FailureOf([&] { (void)formatter->Deserialize(input); });
-            EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event); }), refusal) << ToJson(value).substr(0, 80);
+            EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event); }), refusal) << ToJson(data).substr(0, 80);
             refused += !refusal.empty();
         }
-        EXPECT_EQ(refused, format == SerializationFormat::Json ? 4 : 5);
+        EXPECT_EQ(refused, format == SerializationFormat::Json ? 5 : 6);
     }
 }
+
+// A push checks its event's data where it lies: taken as a value, the map would be copied first.
+static_assert(requires { static_cast<void (*)(const ValueMap&, size_t)>(&CheckReadable); });
 
 TEST_F(SlotFormat, AJsonRequestSaysInItsHeadersWhoSendsIt) {
     PersistentStorageDepot depot(context, options);

@@ -143,9 +143,7 @@ Value ParseJson(std::string_view text) {
 
 void CheckReadable(const Value& value, size_t enclosing) {
     if (const auto* map = value.If<ValueMap>()) {
-        CheckDepth(enclosing);
-        CheckKeys(map->size());
-        for (const auto& [key, member] : *map) CheckReadable(member, enclosing + 1);
+        CheckReadable(*map, enclosing);
     } else if (const auto* list = value.If<ValueList>()) {
         CheckDepth(enclosing);
         for (const Value& item : *list) CheckReadable(item, enclosing + 1);
@@ -154,6 +152,12 @@ void CheckReadable(const Value& value, size_t enclosing) {
         CheckKeys(pairs->size());
         for (const auto& [key, member] : *pairs) CheckReadable(member, enclosing + 1);
     }
+}
+
+void CheckReadable(const ValueMap& map, size_t enclosing) {
+    CheckDepth(enclosing);
+    CheckKeys(map.size());
+    for (const auto& [key, member] : map) CheckReadable(member, enclosing + 1);
 }
 
 }  // namespace ossmark::tracking

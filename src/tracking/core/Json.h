@@ -20,4 +20,7 @@ Value ParseJson(std::string_view text);
 /// objects.
 void CheckReadable(const Value& value, size_t enclosing = 0);
 
+/// The same for a map that is no value, such as an event's data, without a copy of it.
+void CheckReadable(const ValueMap& map, size_t enclosing = 0);
+
 }  // namespace ossmark::tracking

@@ -190,20 +190,27 @@ private:
     NetworkByteOrderBinaryReader input;
 };
 
-/// What TaggedReader refuses of a value that lies in `enclosing` maps. A list is a map there too.
+/// What TaggedReader refuses of a map with `count` entries that lies in `enclosing` maps. A list is a map there too.
+void CheckEntries(size_t count, size_t enclosing) {
+    if (count > maxMapEntries || enclosing == maxValueDepth) throw InvalidDataException("Map is too large or too deep");
+}
+
+void CheckShape(const Value& value, size_t enclosing);
+
+void CheckShape(const ValueMap& map, size_t enclosing) {
+    CheckEntries(map.size(), enclosing);
+    for (const auto& [key, member] : map) CheckShape(member, enclosing + 1);
+}
+
+/// What TaggedReader refuses of a value that lies in `enclosing` maps.
 void CheckShape(const Value& value, size_t enclosing) {
-    const auto check = [enclosing](size_t count) {
-        if (count > maxMapEntries || enclosing == maxValueDepth)
-            throw InvalidDataException("Map is too large or too deep");
-    };
     if (const auto* map = value.If<ValueMap>()) {
-        check(map->size());
-        for (const auto& [key, member] : *map) CheckShape(member, enclosing + 1);
+        CheckShape(*map, enclosing);
     } else if (const auto* list = value.If<ValueList>()) {
-        check(list->size());
+        CheckEntries(list->size(), enclosing);
         for (const Value& item : *list) CheckShape(item, enclosing + 1);
     } else if (const auto* pairs = value.If<ValuePairs>()) {
-        check(pairs->size());
+        CheckEntries(pairs->size(), enclosing);
         for (const auto& [key, member] : *pairs) {
             CheckShape(key, enclosing + 1);
             CheckShape(member, enclosing + 1);
