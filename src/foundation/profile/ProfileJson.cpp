@@ -40,13 +40,17 @@ std::optional<T> Convert(const SaveObject& value) {
     return std::nullopt;
 }
 
+void LogIgnored(std::string_view name, std::string_view reason = {}) {
+    LogWarning("The save's \"{}\" is not valid and is ignored{}{}", name, reason.empty() ? "" : ": ", reason);
+}
+
 /// Leaves `field` as it is, and answers false, unless the key holds a value that fits it.
 template <class T>
 bool Take(const SaveObject& object, std::string_view key, T& field) {
     const SaveObject& stored = Member(object, key);
     const std::optional<T> value = Convert<T>(stored);
     if (value) field = *value;
-    if (!value && !stored.is_null()) LogWarning("The save's \"{}\" is not valid and is ignored", key);
+    if (!value && !stored.is_null()) LogIgnored(key);
     return value.has_value();
 }
 
@@ -56,7 +60,7 @@ constexpr auto anArray = SaveObject::value_t::array;
 /// Whether `value` is of the kind asked: a warning that names it when not.
 bool Is(const SaveObject& value, SaveObject::value_t kind, std::string_view name) {
     if (value.type() == kind) return true;
-    LogWarning("The save's \"{}\" is not valid and is ignored", name);
+    LogIgnored(name);
     return false;
 }
 
@@ -77,7 +81,7 @@ SaveObject Record(const SaveObject& chunk, std::string_view key, SaveObject::val
         SaveObject record = ParseSaveText(stored.get_ref<const std::string&>());
         if (Is(record, kind, key)) return record;
     } catch (const std::runtime_error& error) {
-        LogWarning("The save's \"{}\" is not valid and is ignored: {}", key, error.what());
+        LogIgnored(key, error.what());
     }
     return {};
 }
