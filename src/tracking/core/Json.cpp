@@ -44,17 +44,20 @@ struct JsonOf {
         return array;
     }
 
+    /// The keys of a map differ, so that each member goes at the end without a search for it.
     Json operator()(const ValueMap& map) const {
         Json object = Json::object();
-        object.get_ref<Json::object_t&>().reserve(map.size());
-        for (const auto& [key, value] : map) object[key] = (*this)(value);
+        auto& members = object.get_ref<Json::object_t&>();
+        members.reserve(map.size());
+        for (const auto& [key, value] : map) members.emplace_back(key, (*this)(value));
         return object;
     }
 
+    /// Keys of the same text are one member, with the value of the last of them.
     Json operator()(const ValuePairs& pairs) const {
-        Json object = Json::object();
-        for (const auto& [key, value] : pairs) object[key.ToText()] = (*this)(value);
-        return object;
+        ValueMap map;
+        for (const auto& [key, value] : pairs) map.Set(key.ToText(), value);
+        return (*this)(map);
     }
 };
 

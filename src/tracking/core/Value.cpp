@@ -76,21 +76,28 @@ ValueMap::ValueMap(std::initializer_list<Entry> entries) {
 }
 
 void ValueMap::Set(std::string_view key, Value value) {
-    const auto entry = std::ranges::find(entries, key, &Entry::key);
-    if (entry == entries.end()) {
-        entries.push_back({std::string(key), std::move(value)});
+    if (const size_t place = Place(key); place < entries.size()) {
+        entries[place].value = std::move(value);
     } else {
-        entry->value = std::move(value);
+        places.emplace(std::hash<std::string_view>()(key), place);
+        entries.push_back({std::string(key), std::move(value)});
     }
 }
 
 void ValueMap::Reserve(size_t count) {
     entries.reserve(count);
+    places.reserve(count);
 }
 
 const Value* ValueMap::Find(std::string_view key) const {
-    const auto entry = std::ranges::find(entries, key, &Entry::key);
-    return entry == entries.end() ? nullptr : &entry->value;
+    const size_t place = Place(key);
+    return place < entries.size() ? &entries[place].value : nullptr;
+}
+
+size_t ValueMap::Place(std::string_view key) const {
+    const auto [first, last] = places.equal_range(std::hash<std::string_view>()(key));
+    const auto found = std::find_if(first, last, [&](const auto& place) { return entries[place.second].key == key; });
+    return found == last ? entries.size() : found->second;
 }
 
 const Value& ValueMap::operator[](std::string_view key) const {
@@ -115,7 +122,9 @@ const ValueMap::Entry* ValueMap::end() const {
     return entries.data() + entries.size();
 }
 
-bool ValueMap::operator==(const ValueMap& other) const = default;
+bool ValueMap::operator==(const ValueMap& other) const {
+    return entries == other.entries;
+}
 
 Value::Value() = default;
 Value::Value(std::string text) : held(std::move(text)) {}

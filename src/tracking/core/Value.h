@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -39,7 +40,12 @@ public:
     bool operator==(const ValueMap& other) const;
 
 private:
+    /// Where the key lies in the entries, or their size when it is missing.
+    [[nodiscard]] size_t Place(std::string_view key) const;
+
     std::vector<Entry> entries;
+    /// The place of each entry, by the hash of its key, so that a key is found in constant time.
+    std::unordered_multimap<size_t, size_t> places;
 };
 
 using ValueList = std::vector<Value>;
