@@ -26,12 +26,13 @@ namespace {
 std::multiset<int64_t> DeliverAll(const Options& options) {
     SimulatedClock clock;
     const LoopbackServer server;
+    const auto awaitWaiter = [&] { ASSERT_TRUE(clock.AwaitWaiter(30s)); };
     Tracker tracker(testClientId, options, clock);
-    EXPECT_TRUE(clock.AwaitWaiter(30s));
+    awaitWaiter();
     tracker.InitializeOnline(OnlineConfiguration(*Url::Parse(server.Address())).CreateOnlineEnvironment());
     for (int attempt = 0; attempt < 5000 && !SlotFiles(options.storageOptions.StorageFolderPath()).empty(); ++attempt) {
         clock.Advance(30s);
-        EXPECT_TRUE(clock.AwaitWaiter(30s));
+        awaitWaiter();
     }
     const Numbers tokens = Tokens(UploadedEvents(server.Requests()));
     return {tokens.begin(), tokens.end()};
