@@ -7,6 +7,9 @@
 namespace ossmark {
 namespace {
 
+/// A closed terminal sends the first, Ctrl+C the second, and a system that shuts down the third.
+constexpr int quitSignals[] = {SIGHUP, SIGINT, SIGTERM};
+
 sighandler_t CurrentHandler(int signal) {
     struct sigaction action {};
     sigaction(signal, nullptr, &action);
@@ -27,11 +30,13 @@ private:
 };
 
 TEST(QuitSignalsTest, EachSignalIsOneRequestAndThenTheHandlerBeforeComesBack) {
-    for (const int signal : QuitSignals::heard) {
+    for (const int signal : quitSignals) {
         const StartedWith start(signal, SIG_DFL);
         {
             QuitSignals signals;
             EXPECT_FALSE(signals.Take());
+            // Left to its default, the signal would end the tests.
+            ASSERT_NE(CurrentHandler(signal), SIG_DFL) << strsignal(signal);
             raise(signal);
             EXPECT_TRUE(signals.Take()) << strsignal(signal);
             EXPECT_FALSE(signals.Take()) << strsignal(signal);
@@ -40,11 +45,16 @@ TEST(QuitSignalsTest, EachSignalIsOneRequestAndThenTheHandlerBeforeComesBack) {
     }
 }
 
-TEST(QuitSignalsTest, ASignalThatTheProcessWasStartedToIgnoreStaysIgnored) {
-    for (const int signal : QuitSignals::heard) {
-        const StartedWith start(signal, SIG_IGN);
+TEST(QuitSignalsTest, ASignalThatTheProcessWasStartedToIgnoreStaysIgnoredWhileTheOthersAreHeard) {
+    for (const int ignored : quitSignals) {
+        const StartedWith start(ignored, SIG_IGN);
         const QuitSignals signals;
-        EXPECT_EQ(CurrentHandler(signal), SIG_IGN) << strsignal(signal);
+        EXPECT_EQ(CurrentHandler(ignored), SIG_IGN) << strsignal(ignored);
+        for (const int signal : quitSignals) {
+            if (signal != ignored) {
+                EXPECT_NE(CurrentHandler(signal), SIG_DFL) << strsignal(signal);
+            }
+        }
     }
 }
 
