@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "base/Strings.h"
+#include "support/AllocationCount.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/EpochTime.h"
 #include "tracking/core/Hashing.h"
@@ -249,8 +250,21 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
     }
 }
 
-// A push checks its event's data where it lies: taken as a value, the map would be copied first.
-static_assert(requires { static_cast<void (*)(const ValueMap&, size_t)>(&CheckReadable); });
+// Each push runs the check, which walks the data where it lies: a copy of it would cost as much as the event.
+TEST(Formatters, CheckAnEventWithoutAllocating) {
+    for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
+        const auto formatter = FormattersFactory::Create(format);
+        for (const int keys : {5, 100, 1000}) {
+            StandardEvent event = Stored(1);
+            event.eventData.userData.Set("nested", ValueMap{{"list", ValueList{1, "a"}}});
+            for (int i = 2; i < keys; ++i) event.eventData.userData.Set(fmt::format("k{}", i), i);
+            const uint64_t before = AllocationCount();
+            formatter->CheckReadable(event);
+            EXPECT_EQ(AllocationCount() - before, 0u)
+                << keys << " keys, " << (format == SerializationFormat::Json ? "JSON" : "binary");
+        }
+    }
+}
 
 TEST_F(SlotFormat, AJsonRequestSaysInItsHeadersWhoSendsIt) {
     PersistentStorageDepot depot(context, options);
