@@ -194,6 +194,31 @@ TEST_F(SaveStoreTest, AFolderAtANameThatACommitWritesIsSetAsideAndTheSaveWritten
     }
 }
 
+TEST_F(SaveStoreTest, ALinkAtTheSaveThatLeadsNowhereIsSetAsideAndALinkBesideItKept) {
+    const Path aside = folder.path / "save.unreadable-1";
+    const std::pair<Path, Path> links[] = {
+        {file, folder.path / "absent"}, {file, file}, {aside, folder.path / "absent"}};
+    for (const auto& [link, target] : links) {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        Save({1, 2});
+        if (link == file)
+            std::filesystem::remove(file);
+        else
+            ReplaceFile(file, AsBytes("damaged"));
+        std::filesystem::create_symlink(target, link);
+
+        EXPECT_EQ(Coins(), 1) << link << " to " << target;
+        EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u) << link << " to " << target;
+        EXPECT_EQ(std::filesystem::read_symlink(link == file ? aside : link), target);
+        if (link == aside) {
+            EXPECT_EQ(ReadTextFile(folder.path / "save.unreadable-2", testFileLimit), "damaged");
+        }
+        Save({3});
+        EXPECT_EQ(Coins(), 3);
+    }
+}
+
 TEST_F(SaveStoreTest, AnotherPasswordStartsANewGameAndLosesNeitherFile) {
     Save({1, 2});
     const Bytes last = ReadFile(file, testFileLimit);

@@ -21,11 +21,16 @@ Path PreviousOf(Path file) {
     return file += ".previous";
 }
 
+/// Whatever is at the name, a link that leads nowhere included.
+bool Stands(const Path& name) {
+    return std::filesystem::exists(std::filesystem::symlink_status(name));
+}
+
 }  // namespace
 
 SaveStore::SaveStore(Path path, std::string_view password)
     : file(std::move(path)), root(std::make_unique<SaveObject>(SaveObject::object())) {
-    const bool existed = std::filesystem::exists(file);
+    const bool existed = Stands(file);
     if (Open(file, password)) return;
     if (Open(PreviousOf(file), password)) {
         LogWarning("Going on from the previous save");
@@ -38,7 +43,7 @@ SaveStore::SaveStore(Path path, std::string_view password)
 SaveStore::~SaveStore() = default;
 
 bool SaveStore::Open(const Path& candidate, std::string_view password) {
-    if (!std::filesystem::exists(candidate)) return false;
+    if (!Stands(candidate)) return false;
     try {
         Bytes stored = ReadFile(candidate, maxStoredSize);
         Decrypt(stored, password);
@@ -58,7 +63,7 @@ bool SaveStore::Open(const Path& candidate, std::string_view password) {
 
 void SaveStore::SetUnreadableAside() {
     for (; !unreadable.empty(); unreadable.pop_back()) {
-        if (!std::filesystem::exists(unreadable.back())) continue;
+        if (!Stands(unreadable.back())) continue;
         const Path aside = SetAside(unreadable.back());
         LogWarning("The unreadable save is kept as {}", aside.string());
     }
