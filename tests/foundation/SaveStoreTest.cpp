@@ -168,6 +168,16 @@ TEST_F(SaveStoreTest, ASaveLargerThanOneThatIsReadIsSetAsideUnreadAndThePrevious
     }
 }
 
+TEST_F(SaveStoreTest, TheLargestSaveThatIsReadCanBeWrittenAndALargerOneIsNot) {
+    const size_t rest = SaveObject{{"PURSE", {{"coins", 1}, {"padding", ""}}}}.dump().size();
+    SaveStore store(file, "password");
+    Put(store, 1, maxSaveSize - rest);
+    EXPECT_EQ(Coins(), 1);
+    EXPECT_THROW(Put(store, 2, maxSaveSize - rest + 1), std::system_error);
+    EXPECT_EQ(Coins(), 1);
+    EXPECT_TRUE(log.Take(LogLevel::Error).empty());
+}
+
 TEST_F(SaveStoreTest, AFolderAtANameThatACommitWritesIsSetAsideAndTheSaveWritten) {
     for (const std::string name : {"save.new", "save.previous", "save.previous.new"}) {
         for (const bool empty : {true, false}) {

@@ -14,8 +14,9 @@ constexpr std::string_view signature = "OSMK\x01";
 constexpr size_t saltSize = 16;
 constexpr size_t headerSize = signature.size() + saltSize;
 constexpr int keyIterations = 10'000;
-/// The header, the sealed text and its tag.
-constexpr uint64_t maxStoredSize = headerSize + maxSaveSize + 64;
+/// What AesSeal adds to the text: its nonce and its tag.
+constexpr size_t sealSize = 12 + 16;
+constexpr uint64_t maxStoredSize = headerSize + sealSize + maxSaveSize;
 
 Path PreviousOf(Path file) {
     return file += ".previous";
@@ -103,7 +104,13 @@ void SaveStore::Clear() {
 
 void SaveStore::Commit() {
     SetUnreadableAside();
-    Bytes stored = AesSeal(key, AsBytes(root->dump()), header);
+    const std::string text = root->dump();
+    // A larger save would be set aside as damaged at the next start.
+    if (text.size() > maxSaveSize) {
+        throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                                fmt::format("the save would hold more than {} bytes", maxSaveSize));
+    }
+    Bytes stored = AesSeal(key, AsBytes(text), header);
     stored.insert(stored.begin(), header.begin(), header.end());
     if (!lastGood.empty()) ReplaceFile(PreviousOf(file), lastGood);
     ReplaceFile(file, stored);
