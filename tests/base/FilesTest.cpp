@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "base/Files.h"
 #include "support/FifoWatch.h"
@@ -125,6 +127,13 @@ TEST(Files, AFileIsReadWithinItsLimitWhateverItsKind) {
     const Path fifo = folder.path / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ExpectRefused([&] { ReadFile(fifo, 1000); }, "A FIFO where a regular file is wanted");
+    // A named pipe whose writer comes later is waited on.
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        File(fifo, O_WRONLY, FileKind::RegularOrStream).Write(AsBytes("seed: 8\n"));
+    });
+    EXPECT_EQ(ReadTextFile(fifo, 1000, FileKind::RegularOrStream), "seed: 8\n");
+    writer.join();
 }
 
 TEST(Files, AnOpenThatALeaseHoldsUpWaitsForIt) {
