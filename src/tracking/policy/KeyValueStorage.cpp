@@ -1,5 +1,6 @@
 #include "tracking/policy/KeyValueStorage.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -63,7 +64,8 @@ ValueSet KeyValueStorage::GetValueSet(std::string_view name) {
 
 ValueMap KeyValueStorage::Load() const {
     try {
-        Bytes bytes = ReadFile(storagePath, maxStorageSize);
+        // A link may lead out of the folder, where the store writes nothing either.
+        Bytes bytes = File(storagePath, O_RDONLY | O_NOFOLLOW).ReadAll(maxStorageSize);
         XXTEA::Decrypt(bytes, cryptoKey);
         const ValueMap sets = ParseJson(AsText(bytes)).Get<ValueMap>();
         const auto isSet = [](const ValueMap::Entry& entry) { return entry.value.If<ValueMap>() != nullptr; };

@@ -9,6 +9,7 @@ StorageSlotFarm::StorageSlotFarm(const TrackingContext& context, const StorageDe
     for (const std::string& name : descriptor.buffered) {
         logger.Verbose("Open and validate buffered slot (name={})", name);
         const auto slot = std::make_shared<StorageSlot>(name, context);
+        DropIfNoFile(*slot);
         if (!slot->Exists()) continue;
         if (slot->IsEmpty()) {
             slot->Delete();
@@ -27,8 +28,21 @@ ActiveSlotAdapter StorageSlotFarm::RestoreActiveSlot(const std::string& name) co
     logger.Information("Restore slots from descriptor...");
     if (!name.empty()) {
         logger.Verbose("Open existsing slot or create new one if target slot doesn't exist (name={})", name);
+        DropIfNoFile(StorageSlot(name, context));
     }
     return {context, name};
+}
+
+/// A link at a slot's name may lead out of the folder, and is dropped unread as a broken slot is.
+void StorageSlotFarm::DropIfNoFile(const StorageSlot& slot) const {
+    try {
+        if (!slot.SetAsideIfNoFile()) return;
+    } catch (const std::system_error& failure) {
+        return logger.Error(failure, "Can't set aside what stands at slot (name=" + slot.Name() + ")");
+    }
+    const IOException failure("Slot is no regular file");
+    logger.Warning(failure, "Input slot is broken");
+    context.notifier.ReportIOError(ErrorCode::StorageSlotIsBroken, failure);
 }
 
 StorageDescriptor StorageSlotFarm::Descriptor() const {
