@@ -117,7 +117,7 @@ TEST_F(Storage, ASlotLongerThanItsBoundIsDroppedAsADamagedOne) {
     const Path file = folder.path / Descriptor().active;
     Reopen([&] { resize_file(file, maxSlotLength + 1); });
     EXPECT_EQ(ReadAll(*storage), Numbers());
-    EXPECT_FALSE(exists(file));
+    EXPECT_EQ(file_size(file), 0u) << "the active slot starts anew";
     EXPECT_EQ(reported.Codes(), Numbers{210001});
     Store(3, 3);
     EXPECT_EQ(ReadAll(*storage), Range(3, 3));

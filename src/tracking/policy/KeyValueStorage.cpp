@@ -7,6 +7,7 @@
 
 #include "tracking/core/Exceptions.h"
 #include "tracking/core/Json.h"
+#include "tracking/core/Logger.h"
 
 namespace ossmark::tracking {
 namespace {
@@ -19,6 +20,10 @@ XXTEA::Key KeyOf(std::string_view name) {
     XXTEA::Key key{};
     std::ranges::copy(AsBytes(name.substr(0, key.size())), key.begin());
     return key;
+}
+
+void StartsAnew(const std::exception& failure) {
+    Logger().SubLogger("KeyValueStorage").Warning(failure, "Stored values are unreadable and start anew");
 }
 
 }  // namespace
@@ -69,10 +74,14 @@ ValueMap KeyValueStorage::Load() const {
         XXTEA::Decrypt(bytes, cryptoKey);
         const ValueMap sets = ParseJson(AsText(bytes)).Get<ValueMap>();
         const auto isSet = [](const ValueMap::Entry& entry) { return entry.value.If<ValueMap>() != nullptr; };
-        return std::ranges::all_of(sets, isSet) ? sets : ValueMap();
-    } catch (const std::exception&) {
-        return {};
+        if (std::ranges::all_of(sets, isSet)) return sets;
+        throw InvalidDataException("A stored set is no map");
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::no_such_file_or_directory) StartsAnew(failure);
+    } catch (const std::exception& failure) {
+        StartsAnew(failure);
     }
+    return {};
 }
 
 void KeyValueStorage::Store() const {
