@@ -110,6 +110,9 @@ TEST_F(CoreTest, ACopyRefersToItsOwnObjectsAndADerivedTemplateLeavesItsBaseAlone
 
 TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
     const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+    std::string manyKeys = "set: {";
+    for (int key = 0; key < 100'000; ++key) manyKeys += fmt::format("K{}: 0, ", key);
+    manyKeys += "K5: 0}";
     const std::pair<std::string, const char*> cases[] = {
         {"components: {Prob: {}}", "unknown component type \"Prob\""},
         {"components: {Probe: {sped: 1}}", "Probe has no field \"sped\""},
@@ -123,6 +126,7 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         {"components: {Probe: {opens: Pair.prefab}}", "there is no Mover on the root of \"Pair.prefab\""},
         {"components: {Probe: {opens: Parked.prefab}}", "there is no Mover on the root of \"Parked.prefab\""},
         {"components: " + deep, "it nests values too deeply"},
+        {manyKeys, "\"K5\" is given twice"},
     };
     Write("Moving.prefab", "components: {Mover: }");
     Write("Parked.prefab", "{base: Moving.prefab, remove: [Mover]}");

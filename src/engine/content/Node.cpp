@@ -8,6 +8,7 @@
 
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 #include "base/Strings.h"
 
@@ -28,6 +29,7 @@ private:
         Node node;
         Anchor anchor;
         std::optional<std::string> key;
+        std::unordered_set<std::string> keys;
     };
 
     void OnDocumentStart(const YAML::Mark&) override {}
@@ -77,7 +79,7 @@ private:
         }
         Open& parent = open.back();
         if (parent.node.IsMap() && !parent.key) {
-            if (parent.node.Find(node.Text())) node.Fail(fmt::format("\"{}\" is given twice", node.text));
+            if (!parent.keys.insert(node.Text()).second) node.Fail(fmt::format("\"{}\" is given twice", node.text));
             parent.key = std::move(node.text);
             return;
         }
