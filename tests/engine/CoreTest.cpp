@@ -113,6 +113,13 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
     std::string manyKeys = "set: {";
     for (int key = 0; key < 100'000; ++key) manyKeys += fmt::format("K{}: 0, ", key);
     manyKeys += "K5: 0}";
+    // Ten times as many values at each of nine steps.
+    std::string aliases = "set: {A0: &A0 [x, x, x, x, x, x, x, x, x, x]";
+    for (int step = 1; step < 9; ++step) {
+        const std::string before = fmt::format("*A{}", step - 1);
+        aliases += fmt::format(", A{0}: &A{0} [{1}]", step, fmt::join(std::vector(10, before), ", "));
+    }
+    aliases += "}";
     const std::pair<std::string, const char*> cases[] = {
         {"components: {Prob: {}}", "unknown component type \"Prob\""},
         {"components: {Probe: {sped: 1}}", "Probe has no field \"sped\""},
@@ -127,6 +134,7 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         {"components: {Probe: {opens: Parked.prefab}}", "there is no Mover on the root of \"Parked.prefab\""},
         {"components: " + deep, "it nests values too deeply"},
         {manyKeys, "\"K5\" is given twice"},
+        {aliases, "its aliases repeat too much"},
     };
     Write("Moving.prefab", "components: {Mover: }");
     Write("Parked.prefab", "{base: Moving.prefab, remove: [Mover]}");
