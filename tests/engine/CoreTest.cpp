@@ -111,8 +111,8 @@ TEST_F(CoreTest, ACopyRefersToItsOwnObjectsAndADerivedTemplateLeavesItsBaseAlone
 TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
     const std::string deep = std::string(1000, '[') + std::string(1000, ']');
     std::string manyKeys = "set: {";
-    for (int key = 0; key < 100'000; ++key) manyKeys += fmt::format("K{}: 0, ", key);
-    manyKeys += "K5: 0}";
+    for (int key = 0; key < 100'000; ++key) manyKeys += fmt::format("K{}, ", key);
+    manyKeys += "K5}";
     // Ten times as many values at each of nine steps.
     std::string aliases = "set: {A0: &A0 [x, x, x, x, x, x, x, x, x, x]";
     for (int step = 1; step < 9; ++step) {
