@@ -19,12 +19,18 @@ struct Diary {
 
 class Mover;
 
+struct Tint {
+    static void Describe(Type<Tint>& type) { type.Field("shade", &Tint::shade); }
+    float shade = 0;
+};
+
 struct Probe : Component, IPoolable {
     static void Describe(Type<Probe>& type) {
         type.Field("speed", &Probe::speed)
             .Field("other", &Probe::other)
             .Field("opens", &Probe::opens)
             .Field("rung", &Probe::rung)
+            .Field("tint", &Probe::tint)
             .Operation("Note", &Probe::Note);
     }
 
@@ -51,6 +57,7 @@ struct Probe : Component, IPoolable {
     Ref<Probe> other;
     AssetRefTo<Mover> opens;
     BoundEvent<std::string> rung;
+    Asset<Tint> tint;
 };
 
 class Mover final : public Probe {
@@ -146,6 +153,20 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         } catch (const ContentError& error) {
             const std::string_view text = error.what();
             EXPECT_TRUE(text.starts_with("Bad.prefab:2: ") && text.find(problem) != text.npos) << text;
+        }
+    }
+}
+
+TEST_F(CoreTest, AnAssetWhoseBasesLeadBackToItIsAContentError) {
+    Write("Loop.tint", "base: Loop.tint");
+    Write("Ping.tint", "{base: Pong.tint, shade: 1}");
+    Write("Pong.tint", "base: Ping.tint");
+    for (const char* file : {"Loop.tint", "Ping.tint"}) {
+        try {
+            Make(fmt::format("components: {{Probe: {{tint: {}}}}}", file));
+            ADD_FAILURE() << file;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string_view(error.what()).find("itself needs this file"), std::string_view::npos);
         }
     }
 }

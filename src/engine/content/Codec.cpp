@@ -20,15 +20,20 @@ std::pair<std::string_view, int> ComponentKey(std::string_view key) {
     return {key.substr(0, mark), mark == key.npos ? 1 : ParseNumber<int>(key.substr(mark + 1)).value_or(0)};
 }
 
+// `chain` holds the files on the way to `base`, which must not be one of them.
+void AddToChain(const Node& base, std::vector<std::string>& chain) {
+    if (std::ranges::find(chain, base.Text()) != chain.end()) {
+        base.Fail(fmt::format("the base \"{}\" itself needs this file", base.Text()));
+    }
+    chain.push_back(base.Text());
+}
+
 // The types that the loader puts on a template's root, found from its file and its bases' without making anything:
 // the template may be the one that is being read, or one that refers back to it. `chain` holds the files on the way.
 void AddRootTypes(const Node& file, Reader& reader, std::vector<std::string>& chain,
                   std::vector<const TypeInfo*>& types) {
     if (const Node* base = file.Find("base")) {
-        if (std::ranges::find(chain, base->Text()) != chain.end()) {
-            base->Fail(fmt::format("the base \"{}\" itself needs this file", base->Text()));
-        }
-        chain.push_back(base->Text());
+        AddToChain(*base, chain);
         AddRootTypes(reader.content.Parse(base->Text(), base), reader, chain, types);
     }
     const auto count = [&](std::string_view name) { return std::ranges::count(types, name, &TypeInfo::name); };
@@ -42,6 +47,17 @@ void AddRootTypes(const Node& file, Reader& reader, std::vector<std::string>& ch
         const TypeInfo* type = reader.content.Types().FindComponent(name);
         if (!type) entry.Fail(fmt::format("unknown component type \"{}\"", name));
         types.push_back(type);
+    }
+}
+
+void ReadDerivedFields(const Node& node, const TypeInfo& type, void* asset, Reader& reader,
+                       std::vector<std::string>& chain) {
+    if (const Node* base = node.Find("base")) {
+        AddToChain(*base, chain);
+        ReadDerivedFields(reader.content.Parse(base->Text(), base), type, asset, reader, chain);
+    }
+    for (const Node& entry : node.Entries()) {
+        if (entry.Key() != "base") type.ReadField(entry, asset, reader);
     }
 }
 
@@ -151,12 +167,8 @@ void* ReadReference(const Node& node, Reader& reader, std::string_view type, voi
 }
 
 void ReadDerivedFields(const Node& node, const TypeInfo& type, void* asset, Reader& reader) {
-    if (const Node* base = node.Find("base")) {
-        ReadDerivedFields(reader.content.Parse(base->Text(), base), type, asset, reader);
-    }
-    for (const Node& entry : node.Entries()) {
-        if (entry.Key() != "base") type.ReadField(entry, asset, reader);
-    }
+    std::vector<std::string> chain;
+    ReadDerivedFields(node, type, asset, reader, chain);
 }
 
 std::shared_ptr<const void> ReadAsset(const Node& node, const AssetKind& kind, Reader& reader) {
