@@ -157,6 +157,14 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
     }
 }
 
+TEST_F(CoreTest, ANumberedComponentIsTheOneAtThatPlaceAmongItsType) {
+    Write("Two.prefab", "components: {Probe: {speed: 1}, Mover: {speed: 9}, Probe#2: {speed: 2}}");
+    const SceneObject& object = Make("{base: Two.prefab, components: {Probe#2: {speed: 3}, Probe#4: {speed: 4}}}");
+    std::vector<float> speeds;
+    for (const Probe* probe : object.GetComponents<Probe>()) speeds.push_back(probe->speed);
+    EXPECT_EQ(speeds, (std::vector<float>{1, 9, 3, 4}));
+}
+
 TEST_F(CoreTest, AnAssetWhoseBasesLeadBackToItIsAContentError) {
     Write("Loop.tint", "base: Loop.tint");
     Write("Ping.tint", "{base: Pong.tint, shade: 1}");
