@@ -136,6 +136,7 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         {"name: Twice", "\"name\" is given twice"},
         {"layer: Sky", "there is no layer \"Sky\""},
         {"base: Missing.prefab", "there is no file \"Missing.prefab\""},
+        {"base: Huge.prefab", "Huge.prefab, as it holds more than 1048576 bytes"},
         {"base: Bad.prefab", "itself needs this file"},
         {"components: {Probe: {opens: Pair.prefab}}", "there is no Mover on the root of \"Pair.prefab\""},
         {"components: {Probe: {opens: Parked.prefab}}", "there is no Mover on the root of \"Parked.prefab\""},
@@ -144,6 +145,7 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         {aliases, "its aliases repeat too much"},
     };
     Write("Moving.prefab", "components: {Mover: }");
+    Write("Huge.prefab", "name: Huge\n" + std::string(maxContentFileSize, '#'));
     Write("Parked.prefab", "{base: Moving.prefab, remove: [Mover]}");
     for (const auto& [line, problem] : cases) {
         Write("Bad.prefab", "name: Bad\n" + line);
