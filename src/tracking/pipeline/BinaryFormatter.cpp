@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
 #include "tracking/core/EpochTime.h"
 #include "tracking/pipeline/NetworkByteOrder.h"
 
@@ -186,9 +190,10 @@ private:
         const uint32_t count = input.ReadUInt32();
         if (count > maxMapEntries || depth == maxValueDepth) throw InvalidDataException("Map is too large or too deep");
         ValuePairs pairs;
+        KeysRead keys;
         while (pairs.size() < count) {
             Value key = ReadObject(depth + 1);
-            CheckKey(pairs, key);
+            keys.Add(pairs, key);
             pairs.push_back({std::move(key), ReadObject(depth + 1)});
         }
         if (!pairs.empty() && !pairs.front().key.If<std::string>()) return pairs;
@@ -198,12 +203,25 @@ private:
         return map;
     }
 
-    static void CheckKey(const ValuePairs& earlier, const Value& key) {
-        for (const ValuePair& pair : earlier) {
-            if (pair.key.Held().index() != key.Held().index()) throw InvalidDataException("Map keys differ in type");
-            if (pair.key == key) throw InvalidDataException("Map key is repeated");
+    /// The keys of a map so far, each found by the hash of its text, so that a map is read in time of its size.
+    class KeysRead {
+    public:
+        /// Refuses a key of another type than the earlier ones, or one of them again.
+        void Add(const ValuePairs& earlier, const Value& key) {
+            if (!earlier.empty() && earlier.front().key.Held().index() != key.Held().index()) {
+                throw InvalidDataException("Map keys differ in type");
+            }
+            const size_t hash = std::hash<std::string>()(key.ToText());
+            const auto [first, last] = places.equal_range(hash);
+            if (std::any_of(first, last, [&](const auto& place) { return earlier[place.second].key == key; })) {
+                throw InvalidDataException("Map key is repeated");
+            }
+            places.emplace(hash, earlier.size());
         }
-    }
+
+    private:
+        std::unordered_multimap<size_t, size_t> places;
+    };
 
     NetworkByteOrderBinaryReader input;
     size_t counted = 0;
