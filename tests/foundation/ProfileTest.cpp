@@ -221,6 +221,7 @@ TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) 
     const auto tooDeep = [&](std::string_view name) {
         return refused(name) + fmt::format(": it nests values more than {} deep", maxSaveDepth);
     };
+    const auto unreadable = [&](std::string_view name) { return refused(name) + ": it cannot be read"; };
     struct Case {
         std::string chunk, record, text, warning;
     };
@@ -236,6 +237,12 @@ TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) 
         {"USER_PROFILE", "USER_PROFILE", "[16, 2, true]", refused("USER_PROFILE")},
         {"CAREER", "GARAGE", R"({"seasonStates": {"ID": 1}})", refused("seasonStates")},
         {"INVENTORY", "Stars", R"({"ID": 65696302})", refused("Stars")},
+        {"INVENTORY", "Stars", "[1e400]", unreadable("Stars")},
+        {"INVENTORY", "Stars", R"([{"ID": -1e400, "RESULT": [true]}])", unreadable("Stars")},
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": 1e400, "gender": 212301})", unreadable("USER_PROFILE")},
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": -1e400})", unreadable("USER_PROFILE")},
+        {"CAREER", "GARAGE", R"({"seasonStates": [], "currentSeasonIdx": 1e400})", unreadable("GARAGE")},
+        {"CAREER", "GARAGE", R"({"currentSeasonIdx": -1e400})", unreadable("GARAGE")},
     };
     for (const Case& each : cases) {
         SaveObject chunks = {{"INVENTORY", {{"SCAmount", 9999}}}};
@@ -249,6 +256,8 @@ TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) 
         const auto says = [&](const std::string& line) { return line.find(each.warning) != line.npos; };
         EXPECT_TRUE(std::ranges::any_of(warnings, says)) << shown << "\n"
                                                          << fmt::format("{}", fmt::join(warnings, "\n"));
+        game.reset();
+        EXPECT_EQ(StoredCoins(), 9999) << shown;
     }
 }
 

@@ -18,6 +18,9 @@ SaveObject ParseSaveText(std::string_view text) {
         return SaveObject::parse(text, bound);
     } catch (const SaveObject::parse_error& error) {
         throw std::runtime_error(fmt::format("it is no JSON text (at byte {})", error.byte));
+    } catch (const SaveObject::exception& error) {
+        // A number too large for a double is JSON, but cannot be read.
+        throw std::runtime_error(fmt::format("it cannot be read: {}", error.what()));
     }
 }
 
