@@ -216,12 +216,22 @@ std::string Nested(int depth) {
     return std::string(depth, '[') + "0" + std::string(depth, ']');
 }
 
+/// `, "m1": 0, "m2": 0` and so on, that many members.
+std::string Members(int count) {
+    std::string members;
+    for (int member = 1; member <= count; ++member) members += fmt::format(R"(, "m{}": 0)", member);
+    return members;
+}
+
 TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) {
     const auto refused = [](std::string_view name) { return fmt::format("\"{}\" is not valid and is ignored", name); };
     const auto tooDeep = [&](std::string_view name) {
         return refused(name) + fmt::format(": it nests values more than {} deep", maxSaveDepth);
     };
     const auto unreadable = [&](std::string_view name) { return refused(name) + ": it cannot be read"; };
+    const auto tooWide = [&](std::string_view name) {
+        return refused(name) + fmt::format(": an object in it has more than {} members", maxSaveMembers);
+    };
     struct Case {
         std::string chunk, record, text, warning;
     };
@@ -243,6 +253,12 @@ TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) 
         {"USER_PROFILE", "USER_PROFILE", R"({"age": -1e400})", unreadable("USER_PROFILE")},
         {"CAREER", "GARAGE", R"({"seasonStates": [], "currentSeasonIdx": 1e400})", unreadable("GARAGE")},
         {"CAREER", "GARAGE", R"({"currentSeasonIdx": -1e400})", unreadable("GARAGE")},
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": "x")" + Members(maxSaveMembers - 1) + "}", refused("age")},
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": "x")" + Members(maxSaveMembers) + "}", tooWide("USER_PROFILE")},
+        {"INVENTORY", "Stars", "[{" + Members(maxSaveMembers + 1).substr(1) + "}]", tooWide("Stars")},
+        {"USER_PROFILE", "USER_PROFILE",
+         R"({"age": "\")" + std::string(maxSaveDepth + 1, '[') + std::string(maxSaveMembers + 1, ':') + R"(\\"})",
+         refused("age")},
     };
     for (const Case& each : cases) {
         SaveObject chunks = {{"INVENTORY", {{"SCAmount", 9999}}}};

@@ -120,6 +120,52 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
+TEST_F(SaveStoreTest, ASaveBeyondABoundOfASaveIsSetAsideAndThePreviousOneUsed) {
+    Save({1});
+    const size_t frame = std::string_view(R"({"PURSE":{"coins":1,"padding":""}})").size();
+    const size_t sealing = ReadFile(file).size() - frame;
+    const auto wide = [](int members) {
+        SaveObject purse = {{"coins", 2}};
+        while (std::ssize(purse) < members) purse[fmt::format("m{}", purse.size())] = 0;
+        return purse;
+    };
+    const auto filling = [&](size_t fileSize) {
+        return SaveObject{{"coins", 2}, {"padding", std::string(fileSize - sealing - frame, 'x')}};
+    };
+    struct Case {
+        std::string name;
+        SaveObject purse;
+        bool isRead;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"as wide as may be", wide(maxSaveMembers), true, ""},
+        {"too wide", wide(maxSaveMembers + 1), false, fmt::format("more than {} members", maxSaveMembers)},
+        {"a file as large as may be", filling(maxSaveSize), true, ""},
+        {"a text too long", filling(maxSaveSize + sealing + 1), false, ""},
+    };
+    int aside = 0;
+    for (const Case& each : cases) {
+        SaveStore::Delete(file);
+        Save({1});
+        {
+            SaveStore store(file, "password");
+            store.Write("PURSE", each.purse);
+            store.Commit();
+        }
+        const Bytes stored = ReadFile(file);
+
+        EXPECT_EQ(Coins(), each.isRead ? 2 : 1) << each.name;
+        const std::vector<std::string> errors = log.Take(LogLevel::Error);
+        ASSERT_EQ(errors.size(), each.isRead ? 0u : 1u) << each.name;
+        if (each.isRead) continue;
+        EXPECT_NE(errors[0].find(each.error), std::string::npos) << errors[0];
+        Save({3});
+        EXPECT_EQ(Coins(), 3);
+        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside))), stored) << each.name;
+    }
+}
+
 TEST_F(SaveStoreTest, WhatIsNoRegularFileIsUnreadableAndSetAsideWithoutWaitingOnIt) {
     const Path previous = folder.path / "save.previous";
     const auto fifo = [](const Path& at) { return std::make_unique<FifoWatch>(at); };

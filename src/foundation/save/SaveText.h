@@ -1,16 +1,25 @@
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 #include "foundation/save/ISaveable.h"
 
 namespace ossmark {
 
-/// Objects and arrays nested in a readable text, its own outermost one counted. A deeper text counts as damaged.
-inline constexpr int maxSaveDepth = 64;
+// The bounds of a readable save, far above what a whole career writes (5 KB, its widest object 9 members). A text
+// beyond any of them counts as damaged. Together they keep the reading linear: ordered_json finds each member by a
+// linear search, so a text filled with objects at the member bound costs its size times that bound.
 
-/// Throws std::runtime_error when the text is no JSON that can be read, or nests deeper than a save may: no later step
-/// then has to walk a deep value.
+/// Objects and arrays nested in a readable text, its own outermost one counted.
+inline constexpr int maxSaveDepth = 64;
+/// The most bytes that a save's file, and so also its text, may hold.
+inline constexpr size_t maxSaveSize = size_t{1} << 18;
+/// Members of any one object in it.
+inline constexpr int maxSaveMembers = 256;
+
+/// Throws std::runtime_error when the text is no JSON that can be read, or goes beyond a bound of a save: no later step
+/// then has to walk a deep or a wide value.
 [[nodiscard]] SaveObject ParseSaveText(std::string_view text);
 
 }  // namespace ossmark
