@@ -277,6 +277,46 @@ TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) 
     }
 }
 
+/// A JSON array of `count` copies of `element`.
+std::string Repeated(std::string_view element, int count) {
+    std::vector<std::string_view> copies(count, element);
+    return fmt::format("[{}]", fmt::join(copies, ","));
+}
+
+TEST_F(ProfileTest, AnEntryOfAListThatIsIgnoredOverAndOverIsToldInOneLineWithACount) {
+    constexpr int count = 1000;
+    struct Case {
+        std::string chunk, record, text;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"INVENTORY", "Stars", Repeated("1", count), {"Stars"}},
+        {"INVENTORY", "Stars", Repeated(R"({"ID": "x", "RESULT": 1})", count), {"RESULT", "ID"}},
+        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated("1", count) + "}", {"seasonStates"}},
+        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated(R"({"ID": "x"})", count) + "}", {"ID"}},
+        {"CAREER", "GARAGE", R"({"seasonStates": [{"nodeStates": )" + Repeated("3", count) + "}]}", {"nodeStates"}},
+        {"CAREER",
+         "GARAGE",
+         R"({"seasonStates": [{"nodeStates": )" + Repeated(R"({"id": 48918683, "state": 9})", count) + "}]}",
+         {"state"}},
+    };
+    for (const Case& each : cases) {
+        SaveObject chunks = {{"INVENTORY", {{"SCAmount", 9999}}}};
+        chunks[each.chunk][each.record] = each.text;
+        StartFrom(chunks.dump());
+
+        const std::string shown = each.text.substr(0, 48);
+        EXPECT_EQ(Get<Inventory>().currencies.Coins(), 9999) << shown;
+        const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+        EXPECT_LT(warnings.size(), 10u) << shown;
+        for (const std::string& name : each.names) {
+            const std::string told =
+                fmt::format("The save's \"{}\" is not valid and is ignored ({} times)", name, count);
+            EXPECT_EQ(std::ranges::count(warnings, told), 1) << shown << "\n" << told;
+        }
+    }
+}
+
 TEST_F(ProfileTest, ADeletedSaveIsNotWrittenAgainAtQuit) {
     Start();
     game->Step(2);
