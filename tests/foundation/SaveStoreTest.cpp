@@ -9,6 +9,7 @@
 #include "foundation/save/SaveStore.h"
 #include "foundation/save/SaveText.h"
 #include "support/FifoWatch.h"
+#include "support/FileLimit.h"
 #include "support/LogCapture.h"
 
 namespace ossmark {
@@ -68,7 +69,7 @@ TEST_F(SaveStoreTest, KeepsWhatWasCommittedAndNothingInTheClear) {
     EXPECT_EQ(Coins(), -1);
     Save({1, 2});
     EXPECT_EQ(Coins(), 2);
-    EXPECT_EQ(ReadTextFile(file).find("coins"), std::string::npos);
+    EXPECT_EQ(ReadTextFile(file, testFileLimit).find("coins"), std::string::npos);
     SaveStore::Delete(file);
     EXPECT_EQ(Coins(), -1);
     EXPECT_TRUE(log.Take(LogLevel::Error).empty());
@@ -83,7 +84,7 @@ TEST_F(SaveStoreTest, SetsADamagedSaveAsideAndGoesOnFromThePreviousOne) {
     int count = 0;
     for (const auto& damage : damages) {
         Save({1, 2});
-        Bytes damaged = ReadFile(file);
+        Bytes damaged = ReadFile(file, testFileLimit);
         damage(damaged);
         ReplaceFile(file, damaged);
 
@@ -91,7 +92,7 @@ TEST_F(SaveStoreTest, SetsADamagedSaveAsideAndGoesOnFromThePreviousOne) {
         EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
         Save({3});
         EXPECT_EQ(Coins(), 3);
-        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++count))), damaged);
+        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++count)), testFileLimit), damaged);
     }
 }
 
@@ -107,7 +108,7 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
             store.Write("PURSE", {{"coins", 2}, {"nested", Nested(depth)}});
             store.Commit();
         });
-        const Bytes deep = ReadFile(file);
+        const Bytes deep = ReadFile(file, testFileLimit);
 
         EXPECT_EQ(Coins(), isRead ? 2 : 1) << depth;
         const std::vector<std::string> errors = log.Take(LogLevel::Error);
@@ -116,21 +117,19 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
         EXPECT_NE(errors[0].find(fmt::format("more than {} deep", maxSaveDepth)), std::string::npos) << errors[0];
         Save({3});
         EXPECT_EQ(Coins(), 3);
-        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside))), deep);
+        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside)), testFileLimit), deep);
     }
 }
 
 TEST_F(SaveStoreTest, ASaveBeyondABoundOfASaveIsSetAsideAndThePreviousOneUsed) {
-    Save({1});
-    const size_t frame = std::string_view(R"({"PURSE":{"coins":1,"padding":""}})").size();
-    const size_t sealing = ReadFile(file).size() - frame;
     const auto wide = [](int members) {
         SaveObject purse = {{"coins", 2}};
         while (std::ssize(purse) < members) purse[fmt::format("m{}", purse.size())] = 0;
         return purse;
     };
-    const auto filling = [&](size_t fileSize) {
-        return SaveObject{{"coins", 2}, {"padding", std::string(fileSize - sealing - frame, 'x')}};
+    const auto filling = [](uint64_t textSize) {
+        const size_t frame = std::string_view(R"({"PURSE":{"coins":2,"padding":""}})").size();
+        return SaveObject{{"coins", 2}, {"padding", std::string(textSize - frame, 'x')}};
     };
     struct Case {
         std::string name;
@@ -141,8 +140,8 @@ TEST_F(SaveStoreTest, ASaveBeyondABoundOfASaveIsSetAsideAndThePreviousOneUsed) {
     const Case cases[] = {
         {"as wide as may be", wide(maxSaveMembers), true, ""},
         {"too wide", wide(maxSaveMembers + 1), false, fmt::format("more than {} members", maxSaveMembers)},
-        {"a file as large as may be", filling(maxSaveSize), true, ""},
-        {"a text too long", filling(maxSaveSize + sealing + 1), false, ""},
+        {"as long as may be", filling(maxSaveSize), true, ""},
+        {"too long", filling(maxSaveSize + 1), false, fmt::format("longer than {} bytes", maxSaveSize)},
     };
     int aside = 0;
     for (const Case& each : cases) {
@@ -153,7 +152,7 @@ TEST_F(SaveStoreTest, ASaveBeyondABoundOfASaveIsSetAsideAndThePreviousOneUsed) {
             store.Write("PURSE", each.purse);
             store.Commit();
         }
-        const Bytes stored = ReadFile(file);
+        const Bytes stored = ReadFile(file, testFileLimit);
 
         EXPECT_EQ(Coins(), each.isRead ? 2 : 1) << each.name;
         const std::vector<std::string> errors = log.Take(LogLevel::Error);
@@ -162,7 +161,8 @@ TEST_F(SaveStoreTest, ASaveBeyondABoundOfASaveIsSetAsideAndThePreviousOneUsed) {
         EXPECT_NE(errors[0].find(each.error), std::string::npos) << errors[0];
         Save({3});
         EXPECT_EQ(Coins(), 3);
-        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside))), stored) << each.name;
+        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside)), testFileLimit), stored)
+            << each.name;
     }
 }
 
@@ -198,10 +198,10 @@ TEST_F(SaveStoreTest, WhatIsNoRegularFileIsUnreadableAndSetAsideWithoutWaitingOn
 
 TEST_F(SaveStoreTest, AnotherPasswordStartsANewGameAndLosesNeitherFile) {
     Save({1, 2});
-    const Bytes last = ReadFile(file);
+    const Bytes last = ReadFile(file, testFileLimit);
     EXPECT_EQ(Coins("another"), -1);
     Save({7, 8});
-    EXPECT_EQ(ReadFile(folder.path / "save.unreadable-1"), last);
+    EXPECT_EQ(ReadFile(folder.path / "save.unreadable-1", testFileLimit), last);
     EXPECT_TRUE(std::filesystem::exists(folder.path / "save.previous.unreadable-1"));
 }
 

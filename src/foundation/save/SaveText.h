@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "foundation/save/ISaveable.h"
@@ -13,8 +13,8 @@ namespace ossmark {
 
 /// Objects and arrays nested in a readable text, its own outermost one counted.
 inline constexpr int maxSaveDepth = 64;
-/// The most bytes that a save's file, and so also its text, may hold.
-inline constexpr size_t maxSaveSize = size_t{1} << 18;
+/// The bytes of a readable text.
+inline constexpr uint64_t maxSaveSize = 1 << 18;
 /// Members of any one object in it.
 inline constexpr int maxSaveMembers = 256;
 
