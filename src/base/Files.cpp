@@ -36,12 +36,14 @@ void SetFolderAside(const Path& name) {
 
 File::File(Path path, int flags, FileKind kind) : path(std::move(path)), descriptor(Open(flags, kind)) {}
 
-// O_NONBLOCK keeps a FIFO from holding up the open until a peer comes: such an open to write fails with ENXIO. A
-// regular file under a lease answers EWOULDBLOCK instead of waiting, so it is opened again, waiting. The descriptor
-// then reads and writes as a blocking one.
+// Where only a regular file will do, O_NONBLOCK keeps a FIFO from holding up the open until a peer comes: such an
+// open to write fails with ENXIO. A regular file under a lease answers EWOULDBLOCK instead of waiting, so it is
+// opened again, waiting. The descriptor then reads and writes as a blocking one. A stream that the user names is
+// waited on, as any reader of a named pipe waits for its writer.
 int File::Open(int flags, FileKind kind) const {
     if (Writes(flags)) flags |= O_NOFOLLOW;
-    int opened = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600);
+    const int waiting = kind == FileKind::Regular ? O_NONBLOCK : 0;
+    int opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags | O_CLOEXEC | waiting, 0600));
     if (opened < 0 && errno == EWOULDBLOCK) opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags | O_CLOEXEC, 0600));
     if (opened < 0 && errno == ENXIO) Refuse(std::errc::invalid_argument, "open", "it is not a regular file");
     if (opened < 0 && errno == ELOOP && Writes(flags)) {

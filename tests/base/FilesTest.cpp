@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <thread>
 
@@ -116,15 +117,23 @@ TEST(Files, AFileIsReadWithinItsLimitWhateverItsKind) {
 
     ExpectRefused([&] { ReadFile("/dev/zero", 1000, FileKind::RegularOrStream); }, "An endless device",
                   "holds more than 1000 bytes");
+    // A pipe that a shell names, as `<(printf 'seed: 7\n')` does: its writer has written and gone.
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    ASSERT_EQ(write(ends[1], "seed: 7\n", 8), 8);
+    close(ends[1]);
+    EXPECT_EQ(ReadTextFile(fmt::format("/dev/fd/{}", ends[0]), 1000, FileKind::RegularOrStream), "seed: 7\n");
+    close(ends[0]);
     const Path fifo = folder.path / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    std::thread writer([&] { File(fifo, O_WRONLY, FileKind::RegularOrStream).Write(AsBytes("seed: 7\n")); });
-    // The reader's open may come first, so it waits for the writer's text as a blocking read does.
-    std::string text;
-    while (text.empty()) text = ReadTextFile(fifo, 1000, FileKind::RegularOrStream);
-    writer.join();
-    EXPECT_EQ(text, "seed: 7\n");
     ExpectRefused([&] { ReadFile(fifo, 1000); }, "A FIFO where a regular file is wanted");
+    // A named pipe whose writer comes later is waited on.
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        File(fifo, O_WRONLY, FileKind::RegularOrStream).Write(AsBytes("seed: 8\n"));
+    });
+    EXPECT_EQ(ReadTextFile(fifo, 1000, FileKind::RegularOrStream), "seed: 8\n");
+    writer.join();
 }
 
 TEST(Files, AnOpenThatALeaseHoldsUpWaitsForIt) {

@@ -22,6 +22,14 @@ class RealGame : public Process {
 public:
     RealGame(const std::string& display, const Path& dataFolder, const Words& flags = {}, const Words& environment = {})
         : Process(Command(display, dataFolder, flags, environment)) {}
+    explicit RealGame(const Words& command) : Process(command) {}
+
+    /// The game with `--settings` naming a pipe that a shell fills with the text, as `<(command)` does.
+    static Words WithSettingsPipe(const std::string& text, const Words& game) {
+        Words words{"bash", "-c", R"(text=$1; shift; exec "$@" --settings <(printf %s "$text"))", "bash", text};
+        words.insert(words.end(), game.begin(), game.end());
+        return words;
+    }
 
     static Words Command(const std::string& display, const Path& dataFolder, const Words& flags,
                          const Words& environment) {
@@ -169,13 +177,33 @@ TEST(StartTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     const TemporaryFolder data;
     const Path settings = data.path / "settings.yaml";
     std::ofstream(settings) << "storageKeySeed: many\n";
-    const std::pair<Words, std::string> cases[] = {{{}, "no display"},
-                                                   {{"--turbo"}, "--turbo"},
-                                                   {{"--size", "0x9"}, "\"0x9\" is not WxH"},
-                                                   {{"--settings", data.path / "absent.yaml"}, "absent.yaml"},
-                                                   {{"--settings", settings}, "storageKeySeed must be"}};
+    const std::pair<Words, std::string> cases[] = {
+        {{}, "no display"}, {{"--turbo"}, "--turbo"}, {{"--size", "0x9"}, "\"0x9\" is not WxH"}};
     for (const auto& [flags, reason] : cases) RealGame("", data.path, flags).ExpectRefusal(reason);
     RealGame("", settings / "folder").ExpectRefusal("Cannot use the data folder");
+
+    const Words game = RealGame::Command("", data.path, {}, {});
+    const auto withFlag = [&](const Path& file) { return RealGame::Command("", data.path, {"--settings", file}, {}); };
+    const std::pair<Words, std::string> settingsCases[] = {
+        {withFlag(data.path / "absent.yaml"), "absent.yaml"},
+        {withFlag(settings), "storageKeySeed must be"},
+        {RealGame::WithSettingsPipe("storageKeySeed: many\n", game), "storageKeySeed must be"},
+        {withFlag("/dev/zero"), "/dev/zero, as it holds more than"},
+    };
+    for (const auto& [command, reason] : settingsCases) {
+        RealGame refused(command);
+        refused.ExpectRefusal(reason);
+        EXPECT_TRUE(refused.Output().starts_with("ossmark: --settings: ")) << refused.Output();
+    }
+}
+
+TEST(StartTest, SettingsFromAPipeAreTaken) {
+    const VirtualDisplay display(screenSize);
+    const TemporaryFolder data;
+    RealGame game(
+        RealGame::WithSettingsPipe("storageKeySeed: 5\n", RealGame::Command(display.Name(), data.path, {}, {})));
+    game.Await("PopupAgeGate");
+    game.ExpectCleanExitOn(SIGTERM);
 }
 
 /// The writing end of a pipe whose reader has gone, as a log's has when the `tee` that it went through ends.

@@ -196,6 +196,84 @@ TEST_F(SaveStoreTest, WhatIsNoRegularFileIsUnreadableAndSetAsideWithoutWaitingOn
     }
 }
 
+TEST_F(SaveStoreTest, ASaveLargerThanOneThatIsReadIsSetAsideUnreadAndThePreviousOneUsed) {
+    int aside = 0;
+    for (const uint64_t size : {uint64_t{1} << 30, uint64_t{8} << 30}) {
+        SaveStore::Delete(file);
+        Save({1, 2});
+        std::filesystem::resize_file(file, size);
+
+        EXPECT_EQ(Coins(), 1) << size;
+        const std::vector<std::string> errors = log.Take(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 1u) << size;
+        EXPECT_NE(errors[0].find("as it holds more than"), std::string::npos) << errors[0];
+        Save({3});
+        EXPECT_EQ(Coins(), 3);
+        EXPECT_EQ(std::filesystem::file_size(folder.path / ("save.unreadable-" + std::to_string(++aside))), size);
+    }
+}
+
+TEST_F(SaveStoreTest, TheLargestSaveThatIsReadCanBeWrittenAndALargerOneIsNot) {
+    const size_t rest = SaveObject{{"PURSE", {{"coins", 1}, {"padding", ""}}}}.dump().size();
+    SaveStore store(file, "password");
+    Put(store, 1, maxSaveSize - rest);
+    EXPECT_EQ(Coins(), 1);
+    EXPECT_THROW(Put(store, 2, maxSaveSize - rest + 1), std::system_error);
+    EXPECT_EQ(Coins(), 1);
+    EXPECT_TRUE(log.Take(LogLevel::Error).empty());
+}
+
+TEST_F(SaveStoreTest, AFolderAtANameThatACommitWritesIsSetAsideAndTheSaveWritten) {
+    for (const std::string name : {"save.new", "save.previous", "save.previous.new"}) {
+        for (const bool empty : {true, false}) {
+            std::filesystem::remove_all(folder.path);
+            std::filesystem::create_directory(folder.path);
+            Save({1, 2});
+            const Path odd = folder.path / name;
+            std::filesystem::remove(odd);
+            std::filesystem::create_directory(odd);
+            if (!empty) ReplaceFile(odd / "kept", AsBytes("kept"));
+            const Bytes last = ReadFile(file, testFileLimit);
+
+            Save({3});
+            EXPECT_EQ(Coins(), 3) << name;
+            EXPECT_EQ(ReadFile(folder.path / "save.previous", testFileLimit), last) << name;
+            const Path aside = Path(odd) += ".unreadable-1";
+            EXPECT_TRUE(std::filesystem::is_directory(aside)) << name;
+            EXPECT_EQ(std::filesystem::exists(aside / "kept"), !empty) << name;
+            const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+            ASSERT_EQ(warnings.size(), 1u) << name;
+            EXPECT_NE(warnings[0].find(aside.string()), std::string::npos) << warnings[0];
+            EXPECT_TRUE(log.Take(LogLevel::Error).empty()) << name;
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, ALinkAtTheSaveThatLeadsNowhereIsSetAsideAndALinkBesideItKept) {
+    const Path aside = folder.path / "save.unreadable-1";
+    const std::pair<Path, Path> links[] = {
+        {file, folder.path / "absent"}, {file, file}, {aside, folder.path / "absent"}};
+    for (const auto& [link, target] : links) {
+        std::filesystem::remove_all(folder.path);
+        std::filesystem::create_directory(folder.path);
+        Save({1, 2});
+        if (link == file)
+            std::filesystem::remove(file);
+        else
+            ReplaceFile(file, AsBytes("damaged"));
+        std::filesystem::create_symlink(target, link);
+
+        EXPECT_EQ(Coins(), 1) << link << " to " << target;
+        EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u) << link << " to " << target;
+        EXPECT_EQ(std::filesystem::read_symlink(link == file ? aside : link), target);
+        if (link == aside) {
+            EXPECT_EQ(ReadTextFile(folder.path / "save.unreadable-2", testFileLimit), "damaged");
+        }
+        Save({3});
+        EXPECT_EQ(Coins(), 3);
+    }
+}
+
 TEST_F(SaveStoreTest, AnotherPasswordStartsANewGameAndLosesNeitherFile) {
     Save({1, 2});
     const Bytes last = ReadFile(file, testFileLimit);

@@ -14,18 +14,24 @@ constexpr std::string_view signature = "OSMK\x01";
 constexpr size_t saltSize = 16;
 constexpr size_t headerSize = signature.size() + saltSize;
 constexpr int keyIterations = 10'000;
-/// The header, the sealed text and its tag.
-constexpr uint64_t maxStoredSize = headerSize + maxSaveSize + 64;
+/// What AesSeal adds to the text: its nonce and its tag.
+constexpr size_t sealSize = 12 + 16;
+constexpr uint64_t maxStoredSize = headerSize + sealSize + maxSaveSize;
 
 Path PreviousOf(Path file) {
     return file += ".previous";
+}
+
+/// Whatever is at the name, a link that leads nowhere included.
+bool Stands(const Path& name) {
+    return std::filesystem::exists(std::filesystem::symlink_status(name));
 }
 
 }  // namespace
 
 SaveStore::SaveStore(Path path, std::string_view password)
     : file(std::move(path)), root(std::make_unique<SaveObject>(SaveObject::object())) {
-    const bool existed = std::filesystem::exists(file);
+    const bool existed = Stands(file);
     if (Open(file, password)) return;
     if (Open(PreviousOf(file), password)) {
         LogWarning("Going on from the previous save");
@@ -38,7 +44,7 @@ SaveStore::SaveStore(Path path, std::string_view password)
 SaveStore::~SaveStore() = default;
 
 bool SaveStore::Open(const Path& candidate, std::string_view password) {
-    if (!std::filesystem::exists(candidate)) return false;
+    if (!Stands(candidate)) return false;
     try {
         Bytes stored = ReadFile(candidate, maxStoredSize);
         Decrypt(stored, password);
@@ -58,7 +64,7 @@ bool SaveStore::Open(const Path& candidate, std::string_view password) {
 
 void SaveStore::SetUnreadableAside() {
     for (; !unreadable.empty(); unreadable.pop_back()) {
-        if (!std::filesystem::exists(unreadable.back())) continue;
+        if (!Stands(unreadable.back())) continue;
         const Path aside = SetAside(unreadable.back());
         LogWarning("The unreadable save is kept as {}", aside.string());
     }
@@ -98,7 +104,13 @@ void SaveStore::Clear() {
 
 void SaveStore::Commit() {
     SetUnreadableAside();
-    Bytes stored = AesSeal(key, AsBytes(root->dump()), header);
+    const std::string text = root->dump();
+    // A larger save would be set aside as damaged at the next start.
+    if (text.size() > maxSaveSize) {
+        throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                                fmt::format("the save would hold more than {} bytes", maxSaveSize));
+    }
+    Bytes stored = AesSeal(key, AsBytes(text), header);
     stored.insert(stored.begin(), header.begin(), header.end());
     if (!lastGood.empty()) ReplaceFile(PreviousOf(file), lastGood);
     ReplaceFile(file, stored);

@@ -23,7 +23,8 @@ public:
     /// Drops every key. The file keeps them until the next commit.
     void Clear();
 
-    /// Throws std::system_error when the file cannot be written, which leaves the last commit whole.
+    /// Throws std::system_error when the file cannot be written, or would be larger than a save that is read, which
+    /// leaves the last commit whole.
     void Commit();
 
     static void Delete(const Path& file);

@@ -7,6 +7,7 @@
 #include "online/component/DeviceIdentity.h"
 #include "online/component/TrackingComponentBuilder.h"
 #include "support/FakeDevicePlugin.h"
+#include "support/FileLimit.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServices.h"
 #include "tracking/pipeline/Tracker.h"
@@ -217,6 +218,36 @@ TEST(DeviceIdentity, ComesFromTheMachineElseFromTheDataFolder) {
     EXPECT_EQ(DeviceUniqueIdentifier(data.path, machineId), "0123456789abcdef0123456789abcdef");
     EXPECT_EQ(AnonymousId("what do ya want for nothing?", "Jefe"),
               "anonymous:W9zBRr9gdU5qBCQmCJV1x1oAPwidJzmDnexYuWTsOEM=");
+}
+
+TEST(DeviceIdentity, AnIdFileOfTheDataFolderThatCannotBeReadIsReplacedUnread) {
+    const std::pair<std::function<void(const Path&)>, std::string> damages[] = {
+        {[](const Path& file) { std::filesystem::resize_file(file, uint64_t{1} << 30); }, "holds more than 4096 bytes"},
+        {[](const Path& file) { std::filesystem::resize_file(file, uint64_t{8} << 30); }, "holds more than 4096 bytes"},
+        {[](const Path& file) { ReplaceFile(file, AsBytes("0123")); }, "is damaged"},
+        {[](const Path& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directory(file);
+         },
+         "not a regular file"},
+    };
+    for (const auto& [damage, reason] : damages) {
+        const TemporaryFolder data;
+        const Path machineId = data.path / "machine-id";
+        const Path own = data.path / "device-id";
+        ReplaceFile(machineId, {});
+        ReplaceFile(own, AsBytes("0123456789abcdef0123456789abcdef"));
+        damage(own);
+        LogCapture log;
+
+        const std::string id = DeviceUniqueIdentifier(data.path, machineId);
+        EXPECT_EQ(id.size(), 32u) << reason;
+        EXPECT_EQ(ReadTextFile(own, testFileLimit), id) << reason;
+        EXPECT_EQ(DeviceUniqueIdentifier(data.path, machineId), id) << reason;
+        const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+        ASSERT_FALSE(warnings.empty()) << reason;
+        EXPECT_NE(warnings[0].find(reason), std::string::npos) << warnings[0];
+    }
 }
 
 }  // namespace
