@@ -121,15 +121,11 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
-TEST_F(SaveStoreTest, ASaveBeyondABoundOfASaveIsSetAsideAndThePreviousOneUsed) {
+TEST_F(SaveStoreTest, ASaveWithAnObjectWiderThanASaveMayHoldIsSetAsideAndThePreviousOneUsed) {
     const auto wide = [](int members) {
         SaveObject purse = {{"coins", 2}};
         while (std::ssize(purse) < members) purse[fmt::format("m{}", purse.size())] = 0;
         return purse;
-    };
-    const auto filling = [](uint64_t textSize) {
-        const size_t frame = std::string_view(R"({"PURSE":{"coins":2,"padding":""}})").size();
-        return SaveObject{{"coins", 2}, {"padding", std::string(textSize - frame, 'x')}};
     };
     struct Case {
         std::string name;
@@ -140,8 +136,6 @@ TEST_F(SaveStoreTest, ASaveBeyondABoundOfASaveIsSetAsideAndThePreviousOneUsed) {
     const Case cases[] = {
         {"as wide as may be", wide(maxSaveMembers), true, ""},
         {"too wide", wide(maxSaveMembers + 1), false, fmt::format("more than {} members", maxSaveMembers)},
-        {"as long as may be", filling(maxSaveSize), true, ""},
-        {"too long", filling(maxSaveSize + 1), false, fmt::format("longer than {} bytes", maxSaveSize)},
     };
     int aside = 0;
     for (const Case& each : cases) {

@@ -9,7 +9,7 @@
 #include "harness/HeadlessGame.h"
 
 // The reading of a save's text: one that the game wrote at the end of a career, the largest ones that the bounds of a
-// save accept in the two shapes that cost the most, and two beyond those bounds.
+// save accept in the two shapes that cost the most, and one wider than they accept.
 namespace ossmark {
 namespace {
 
@@ -58,11 +58,10 @@ std::string Key(int number) {
     return key;
 }
 
-/// An array of `element`, as many times as the size bound holds when `count` is 0.
-std::string Filled(const std::string& element, size_t count = 0) {
+/// An array of as many copies of `element` as the size bound holds.
+std::string Filled(const std::string& element) {
     std::string text = "[" + element;
-    for (size_t copies = 1; count ? copies < count : text.size() + element.size() + 2 <= maxSaveSize; ++copies)
-        text += "," + element;
+    while (text.size() + element.size() + 2 <= maxSaveSize) text += "," + element;
     return text + "]";
 }
 
@@ -108,12 +107,6 @@ void ReadWideObject(benchmark::State& state) {
     Read(state, Wide(20'000));
 }
 BENCHMARK(ReadWideObject)->Unit(benchmark::kMillisecond);
-
-/// Refused: longer than a save may be.
-void ReadLongList(benchmark::State& state) {
-    Read(state, Filled(std::string(missionStars), 100'000));
-}
-BENCHMARK(ReadLongList)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ossmark

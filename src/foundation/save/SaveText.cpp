@@ -44,7 +44,6 @@ void CheckShape(std::string_view text) {
 }  // namespace
 
 SaveObject ParseSaveText(std::string_view text) {
-    if (text.size() > maxSaveSize) throw std::runtime_error(fmt::format("it is longer than {} bytes", maxSaveSize));
     CheckShape(text);
     try {
         return SaveObject::parse(text);

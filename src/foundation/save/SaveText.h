@@ -13,13 +13,13 @@ namespace ossmark {
 
 /// Objects and arrays nested in a readable text, its own outermost one counted.
 inline constexpr int maxSaveDepth = 64;
-/// The bytes of a readable text.
+/// The bytes of a readable text: the save's file is read within it, and no larger one is written.
 inline constexpr uint64_t maxSaveSize = 1 << 18;
 /// Members of any one object in it.
 inline constexpr int maxSaveMembers = 256;
 
-/// Throws std::runtime_error when the text is no JSON that can be read, or goes beyond a bound of a save: no later step
-/// then has to walk a deep or a wide value.
+/// Throws std::runtime_error when the text is no JSON that can be read, or nests deeper or holds a wider object than a
+/// save may: no later step then has to walk a deep or a wide value.
 [[nodiscard]] SaveObject ParseSaveText(std::string_view text);
 
 }  // namespace ossmark
