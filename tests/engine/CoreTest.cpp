@@ -19,12 +19,18 @@ struct Diary {
 
 class Mover;
 
+struct Tint {
+    static void Describe(Type<Tint>& type) { type.Field("shade", &Tint::shade); }
+    float shade = 0;
+};
+
 struct Probe : Component, IPoolable {
     static void Describe(Type<Probe>& type) {
         type.Field("speed", &Probe::speed)
             .Field("other", &Probe::other)
             .Field("opens", &Probe::opens)
             .Field("rung", &Probe::rung)
+            .Field("tint", &Probe::tint)
             .Operation("Note", &Probe::Note);
     }
 
@@ -51,6 +57,7 @@ struct Probe : Component, IPoolable {
     Ref<Probe> other;
     AssetRefTo<Mover> opens;
     BoundEvent<std::string> rung;
+    Asset<Tint> tint;
 };
 
 class Mover final : public Probe {
@@ -110,6 +117,16 @@ TEST_F(CoreTest, ACopyRefersToItsOwnObjectsAndADerivedTemplateLeavesItsBaseAlone
 
 TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
     const std::string deep = std::string(1000, '[') + std::string(1000, ']');
+    std::string manyKeys = "set: {";
+    for (int key = 0; key < 100'000; ++key) manyKeys += fmt::format("K{}, ", key);
+    manyKeys += "K5}";
+    // Ten times as many values at each of nine steps.
+    std::string aliases = "set: {A0: &A0 [x, x, x, x, x, x, x, x, x, x]";
+    for (int step = 1; step < 9; ++step) {
+        const std::string before = fmt::format("*A{}", step - 1);
+        aliases += fmt::format(", A{0}: &A{0} [{1}]", step, fmt::join(std::vector(10, before), ", "));
+    }
+    aliases += "}";
     const std::pair<std::string, const char*> cases[] = {
         {"components: {Prob: {}}", "unknown component type \"Prob\""},
         {"components: {Probe: {sped: 1}}", "Probe has no field \"sped\""},
@@ -119,12 +136,16 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         {"name: Twice", "\"name\" is given twice"},
         {"layer: Sky", "there is no layer \"Sky\""},
         {"base: Missing.prefab", "there is no file \"Missing.prefab\""},
+        {"base: Huge.prefab", "Huge.prefab, as it holds more than 1048576 bytes"},
         {"base: Bad.prefab", "itself needs this file"},
         {"components: {Probe: {opens: Pair.prefab}}", "there is no Mover on the root of \"Pair.prefab\""},
         {"components: {Probe: {opens: Parked.prefab}}", "there is no Mover on the root of \"Parked.prefab\""},
         {"components: " + deep, "it nests values too deeply"},
+        {manyKeys, "\"K5\" is given twice"},
+        {aliases, "its aliases repeat too much"},
     };
     Write("Moving.prefab", "components: {Mover: }");
+    Write("Huge.prefab", "name: Huge\n" + std::string(maxContentFileSize, '#'));
     Write("Parked.prefab", "{base: Moving.prefab, remove: [Mover]}");
     for (const auto& [line, problem] : cases) {
         Write("Bad.prefab", "name: Bad\n" + line);
@@ -134,6 +155,28 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         } catch (const ContentError& error) {
             const std::string_view text = error.what();
             EXPECT_TRUE(text.starts_with("Bad.prefab:2: ") && text.find(problem) != text.npos) << text;
+        }
+    }
+}
+
+TEST_F(CoreTest, ANumberedComponentIsTheOneAtThatPlaceAmongItsType) {
+    Write("Two.prefab", "components: {Probe: {speed: 1}, Mover: {speed: 9}, Probe#2: {speed: 2}}");
+    const SceneObject& object = Make("{base: Two.prefab, components: {Probe#2: {speed: 3}, Probe#4: {speed: 4}}}");
+    std::vector<float> speeds;
+    for (const Probe* probe : object.GetComponents<Probe>()) speeds.push_back(probe->speed);
+    EXPECT_EQ(speeds, (std::vector<float>{1, 9, 3, 4}));
+}
+
+TEST_F(CoreTest, AnAssetWhoseBasesLeadBackToItIsAContentError) {
+    Write("Loop.tint", "base: Loop.tint");
+    Write("Ping.tint", "{base: Pong.tint, shade: 1}");
+    Write("Pong.tint", "base: Ping.tint");
+    for (const char* file : {"Loop.tint", "Ping.tint"}) {
+        try {
+            Make(fmt::format("components: {{Probe: {{tint: {}}}}}", file));
+            ADD_FAILURE() << file;
+        } catch (const ContentError& error) {
+            EXPECT_NE(std::string_view(error.what()).find("itself needs this file"), std::string_view::npos);
         }
     }
 }

@@ -211,7 +211,17 @@ TEST(BinaryFormatter, RefusesWhatItCannotOrShouldNotRead) {
         {nested, "Map is too large or too deep"},
     };
     for (const auto& [hex, message] : cases) EXPECT_EQ(FailureOf([&] { Decode(FromHex(hex)); }), message);
+    EXPECT_EQ(FailureOf([] { Decode(BinaryFormatter().SerializeValue(ValueList(3, ValueList(4000, 1)))); }),
+              "Record holds too many values");
     EXPECT_EQ(FailureOf([] { ParseJson(std::string(100'000, '[')); }), "JSON text is nested too deeply");
+    const auto zeros = [](size_t count) {
+        std::string text = "[0";
+        while (--count > 0) text += ",0";
+        return text + "]";
+    };
+    // The list is one value too.
+    EXPECT_EQ(FailureOf([&] { ParseJson(zeros(maxValueCount - 1)); }), "");
+    EXPECT_EQ(FailureOf([&] { ParseJson(zeros(maxValueCount)); }), "JSON text holds too many values");
 }
 
 TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
@@ -247,6 +257,29 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
             refused += !refusal.empty();
         }
         EXPECT_EQ(refused, format == SerializationFormat::Json ? 5 : 6);
+    }
+}
+
+TEST(Formatters, CountTheValuesAroundTheDataAsTheirReadersDo) {
+    // The first of each pair makes a record of exactly as many values as the readers take, a batchable key among them.
+    const std::tuple<SerializationFormat, size_t, bool, std::string_view> cases[] = {
+        {SerializationFormat::Json, 19'988, false, ""},
+        {SerializationFormat::Json, 19'989, false, "JSON text holds too many values"},
+        {SerializationFormat::Json, 19'987, true, ""},
+        {SerializationFormat::Json, 19'988, true, "JSON text holds too many values"},
+        {SerializationFormat::Binary, 9'989, false, ""},
+        {SerializationFormat::Binary, 9'990, false, "Record holds too many values"},
+        {SerializationFormat::Binary, 9'988, true, ""},
+        {SerializationFormat::Binary, 9'989, true, "Record holds too many values"},
+    };
+    for (const auto& [format, count, isBatchable, refusal] : cases) {
+        const auto formatter = FormattersFactory::Create(format);
+        StandardEvent event = Stored(1);
+        event.eventData.userData = {{"v", ValueList(count, 1)}};
+        if (isBatchable) event.smartBatchProperties = {"v"};
+        std::stringbuf input{std::string(AsText(formatter->Serialize(event)))};
+        EXPECT_EQ(FailureOf([&] { (void)formatter->Deserialize(input); }), refusal) << count;
+        EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event); }), refusal) << count;
     }
 }
 

@@ -150,6 +150,28 @@ TEST(KeyValueStorage, KeepsItsSetsInOneEncipheredFile) {
                 }).starts_with("Value of 'b' can't be converted to type 'string' <- "));
 }
 
+TEST(KeyValueStorage, IgnoresAFileOfTooManyValuesOrOneBehindALink) {
+    const TemporaryFolder folder;
+    const TemporaryFolder outside;
+    const auto write = [](const Path& path, const std::string& text) {
+        WriteBytes(path, XXTEA::EncryptSafe(AsBytes(text), {'e', 'v', 'e', 'n'}));
+    };
+    std::string zeros = "0";
+    for (size_t count = 1; count < maxValueCount; ++count) zeros += ",0";
+    write(folder.path / "events.bin", R"({"s":{"a":"many","b":[)" + zeros + "]}}");
+    EXPECT_EQ(GlobalKeyValueStorage(folder.path).Get("s").GetAs<std::string>("a"), "");
+
+    write(outside.path / "events.bin", R"({"s":{"a":"elsewhere"}})");
+    const Bytes elsewhere = ReadFile(outside.path / "events.bin", testFileLimit);
+    remove(folder.path / "events.bin");
+    create_symlink(outside.path / "events.bin", folder.path / "events.bin");
+    GlobalKeyValueStorage store(folder.path);
+    EXPECT_EQ(store.Get("s").GetAs<std::string>("a"), "");
+    store.Get("s").Set("a", "here").Save();
+    EXPECT_EQ(ReadFile(outside.path / "events.bin", testFileLimit), elsewhere);
+    EXPECT_EQ(GlobalKeyValueStorage(folder.path).Get("s").GetAs<std::string>("a"), "here");
+}
+
 TEST(Device, RequestsShareOneAnswerOnTheMainThread) {
     FakeDevicePlugin plugin;
     MainThread mainThread;

@@ -74,7 +74,7 @@ protected:
     void Mutate(const Path& path) {
         const StorageSlot slot(path.filename(), context);
         if (random() % 3 == 0) return WriteBytes(path, Mutated(ReadFile(path, testFileLimit)));
-        const std::string text = ToJson(slot.ReadValue());
+        const std::string text = ToJson(slot.ReadValue(testFileLimit));
         slot.Create()->Write(Mutated({text.begin(), text.end()}));
     }
 

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 
+#include "support/FileLimit.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/EventConveyorManager.h"
 #include "tracking/core/Exceptions.h"
@@ -109,6 +110,45 @@ TEST_F(Storage, ASlotThatCannotBeOpenedSurvivesAPurge) {
         selection->PurgeAll();
     }
     EXPECT_EQ(ReadAll(*storage), Range(1, 2));
+}
+
+TEST_F(Storage, ASlotLongerThanItsBoundIsDroppedAsADamagedOne) {
+    Store(1, 2);
+    const Path file = folder.path / Descriptor().active;
+    Reopen([&] { resize_file(file, maxSlotLength + 1); });
+    EXPECT_EQ(ReadAll(*storage), Numbers());
+    EXPECT_EQ(file_size(file), 0u) << "the active slot starts anew";
+    EXPECT_EQ(reported.Codes(), Numbers{210001});
+    Store(3, 3);
+    EXPECT_EQ(ReadAll(*storage), Range(3, 3));
+}
+
+TEST_F(Storage, ALinkAtASlotsNameIsDroppedAndNeverFollowed) {
+    options.slotSizeLimit = 100;
+    const TemporaryFolder outside;
+    const Path target = outside.path / "elsewhere.slot";
+    // The active slot of the last run, or one that it buffered, leads to a file of events or to nothing.
+    size_t cases = 0;
+    for (const bool isActive : {true, false}) {
+        for (const bool dangles : {false, true}) {
+            Store(1, 2);
+            const StorageDescriptor descriptor = Descriptor();
+            const Path link = folder.path / (isActive ? descriptor.active : descriptor.buffered.at(0));
+            Reopen([&] {
+                rename(link, target);
+                if (dangles) remove(target);
+                create_symlink(target, link);
+            });
+            const Bytes before = dangles ? Bytes() : ReadFile(target, testFileLimit);
+            Store(3, 3);
+            EXPECT_EQ(ReadAll(*storage), isActive ? (Numbers{1, 3}) : (Numbers{2, 3}));
+            EXPECT_FALSE(is_symlink(symlink_status(link)));
+            EXPECT_TRUE(dangles ? !exists(target) : ReadFile(target, testFileLimit) == before);
+            EXPECT_EQ(reported.Codes(), Numbers(++cases, 210001));
+            storage->PurgeEntireStorage();
+            remove(target);
+        }
+    }
 }
 
 /// A storage whose selections cannot be read.
@@ -267,6 +307,64 @@ TEST_F(Depot, AFailedRewriteKeepsTheOldFilesWhileABrokenSessionFileStartsAnew) {
     WriteBytes(folder.path / "tracking.sess.info", AsBytes("nonsense"));
     EXPECT_EQ(run().first, 1);
     EXPECT_EQ(reported.Codes().back(), 131755);
+}
+
+/// Opens the depot and starts a session on the folder, and returns the session's counter.
+int32_t StartSession(const TrackingContext& context, const StorageOptions& options) {
+    const PersistentStorageDepot depot(context, options);
+    Session session(context, testClientId);
+    session.StartSession();
+    return session.Counter();
+}
+
+TEST_F(Depot, AFileLongerThanItsBoundIsADamagedOne) {
+    const std::tuple<std::string, uint64_t, int64_t> cases[] = {
+        {"storage.desc", PersistentStorageDepot::maxDescriptorLength, 200001},
+        {"tracking.sess.info", Session::maxSessionFileLength, 131755},
+    };
+    Numbers codes;
+    for (const auto& [name, limit, code] : cases) {
+        EXPECT_EQ(StartSession(context, options), 1);
+        resize_file(folder.path / name, limit);
+        EXPECT_EQ(StartSession(context, options), 2) << "a file at its bound is read";
+        resize_file(folder.path / name, limit + 1);
+        StartSession(context, options);
+        codes.push_back(code);
+        EXPECT_EQ(reported.Codes(), codes);
+        EXPECT_LT(file_size(folder.path / name), limit) << "rewritten";
+        remove(folder.path / "tracking.sess.info");
+    }
+}
+
+TEST_F(Depot, WhatStandsWhereItsFilesAreWrittenNeitherStopsNorLeadsAWrite) {
+    const TemporaryFolder outside;
+    const Path target = outside.path / "elsewhere";
+    const std::pair<std::string, std::function<void(const Path&)>> plants[] = {
+        {"a folder", [](const Path& name) { create_directories(name / "inside"); }},
+        {"a link", [&](const Path& name) { WriteBytes(target, AsBytes("kept")), create_symlink(target, name); }},
+        {"a dangling link", [&](const Path& name) { create_symlink(target, name); }},
+    };
+    for (const auto& [what, plant] : plants) {
+        for (const std::string name : {"storage.desc", "tracking.sess.info"}) {
+            for (const std::string suffix : {".new", ""}) {
+                const TemporaryFolder data;
+                context.storageContext.storageFolder = data.path;
+                options.SetStorageFolderPath(data.path);
+                EXPECT_EQ(StartSession(context, options), 1);
+                remove(data.path / (name + suffix));
+                plant(data.path / (name + suffix));
+                const int32_t counter = StartSession(context, options);
+                const std::string where = what + " at " + name + suffix;
+                EXPECT_EQ(StartSession(context, options), counter + 1) << where;
+                EXPECT_TRUE(is_regular_file(symlink_status(data.path / name))) << where;
+                EXPECT_FALSE(exists(symlink_status(data.path / (name + ".new")))) << where;
+                const std::string left = exists(target) ? ReadTextFile(target, testFileLimit) : "nothing";
+                EXPECT_EQ(left, what == "a link" ? "kept" : "nothing") << where;
+                remove(target);
+            }
+        }
+    }
+    EXPECT_EQ(std::ranges::count(reported.Codes(), 200002) + std::ranges::count(reported.Codes(), 131759), 0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <map>
+
 #include "base/Strings.h"
 #include "engine/content/TypeRegistry.h"
 
@@ -14,34 +16,45 @@ const std::string& ExistingAddress(const Node& node, std::string_view extension,
     return node.Text();
 }
 
-// "BoxCollider#2" is the second component of that type.
-std::pair<std::string_view, int> ComponentKey(std::string_view key) {
-    const size_t mark = key.find('#');
-    return {key.substr(0, mark), mark == key.npos ? 1 : ParseNumber<int>(key.substr(mark + 1)).value_or(0)};
+// `chain` holds the files on the way to `base`, which must not be one of them.
+void AddToChain(const Node& base, std::vector<std::string>& chain) {
+    if (std::ranges::find(chain, base.Text()) != chain.end()) {
+        base.Fail(fmt::format("the base \"{}\" itself needs this file", base.Text()));
+    }
+    chain.push_back(base.Text());
 }
 
-// The types that the loader puts on a template's root, found from its file and its bases' without making anything:
-// the template may be the one that is being read, or one that refers back to it. `chain` holds the files on the way.
+// How many components of each type the loader puts on a template's root, found from its file and its bases' without
+// making anything: the template may be the one that is being read, or one that refers back to it. `chain` holds the
+// files on the way.
 void AddRootTypes(const Node& file, Reader& reader, std::vector<std::string>& chain,
-                  std::vector<const TypeInfo*>& types) {
+                  std::map<const TypeInfo*, int>& types) {
     if (const Node* base = file.Find("base")) {
-        if (std::ranges::find(chain, base->Text()) != chain.end()) {
-            base->Fail(fmt::format("the base \"{}\" itself needs this file", base->Text()));
-        }
-        chain.push_back(base->Text());
+        AddToChain(*base, chain);
         AddRootTypes(reader.content.Parse(base->Text(), base), reader, chain, types);
     }
-    const auto count = [&](std::string_view name) { return std::ranges::count(types, name, &TypeInfo::name); };
+    const TypeRegistry& registry = reader.content.Types();
     for (const Node& path : file.Find("remove") ? file["remove"].Items() : std::span<const Node>()) {
-        const auto [name, number] = ComponentKey(path.Text());
-        if (number > 0 && count(name) >= number) types.erase(std::ranges::find(types, name, &TypeInfo::name));
+        const auto [name, number] = Reader::ComponentKey(path.Text());
+        const TypeInfo* type = registry.FindComponent(name);
+        if (type && number > 0 && types[type] >= number) --types[type];
     }
     for (const Node& entry : file.Find("components") ? file["components"].Entries() : std::span<const Node>()) {
-        const auto [name, number] = ComponentKey(entry.Key());
-        if (number > 0 && count(name) >= number) continue;
-        const TypeInfo* type = reader.content.Types().FindComponent(name);
+        const auto [name, number] = Reader::ComponentKey(entry.Key());
+        const TypeInfo* type = registry.FindComponent(name);
         if (!type) entry.Fail(fmt::format("unknown component type \"{}\"", name));
-        types.push_back(type);
+        if (number <= 0 || types[type] < number) ++types[type];
+    }
+}
+
+void ReadDerivedFields(const Node& node, const TypeInfo& type, void* asset, Reader& reader,
+                       std::vector<std::string>& chain) {
+    if (const Node* base = node.Find("base")) {
+        AddToChain(*base, chain);
+        ReadDerivedFields(reader.content.Parse(base->Text(), base), type, asset, reader, chain);
+    }
+    for (const Node& entry : node.Entries()) {
+        if (entry.Key() != "base") type.ReadField(entry, asset, reader);
     }
 }
 
@@ -132,10 +145,11 @@ size_t ReadEnumIndex(const Node& node, std::span<const std::string_view> names) 
 
 void CheckRootCarries(const Node& node, std::string_view type, Reader& reader) {
     std::vector<std::string> chain{node.Text()};
-    std::vector<const TypeInfo*> types;
+    std::map<const TypeInfo*, int> types;
     AddRootTypes(reader.content.Parse(node.Text(), &node), reader, chain, types);
-    const auto isOne = [&](const TypeInfo* found) {
-        return found->name == type || std::ranges::find(found->bases, type) != found->bases.end();
+    const auto isOne = [&](const auto& counted) {
+        const auto& [found, count] = counted;
+        return count > 0 && (found->name == type || std::ranges::find(found->bases, type) != found->bases.end());
     };
     if (std::ranges::none_of(types, isOne))
         node.Fail(fmt::format("there is no {} on the root of \"{}\"", type, node.Text()));
@@ -151,12 +165,8 @@ void* ReadReference(const Node& node, Reader& reader, std::string_view type, voi
 }
 
 void ReadDerivedFields(const Node& node, const TypeInfo& type, void* asset, Reader& reader) {
-    if (const Node* base = node.Find("base")) {
-        ReadDerivedFields(reader.content.Parse(base->Text(), base), type, asset, reader);
-    }
-    for (const Node& entry : node.Entries()) {
-        if (entry.Key() != "base") type.ReadField(entry, asset, reader);
-    }
+    std::vector<std::string> chain;
+    ReadDerivedFields(node, type, asset, reader, chain);
 }
 
 std::shared_ptr<const void> ReadAsset(const Node& node, const AssetKind& kind, Reader& reader) {

@@ -85,7 +85,13 @@ std::shared_ptr<const void> Content::Load(const std::string& address, const Asse
 
 Node Content::Parse(const std::string& address, const Node* from) const {
     if (!Exists(address)) Fail(from, fmt::format("there is no file \"{}\" in {}", address, folder.string()));
-    return Node::Parse(ReadTextFile(folder / address, maxContentFileSize), address);
+    std::string text;
+    try {
+        text = ReadTextFile(folder / address, maxContentFileSize);
+    } catch (const std::system_error& error) {
+        Fail(from, error.what());
+    }
+    return Node::Parse(text, address);
 }
 
 bool Content::Exists(const std::string& address) const {

@@ -8,15 +8,27 @@
 
 #include <map>
 #include <sstream>
+#include <unordered_set>
 
 #include "base/Strings.h"
 
 namespace ossmark {
 
+namespace {
+
+/// How much more than a file holds its aliases may repeat.
+constexpr size_t repeatsBeyondFile = 10'000;
+
+}  // namespace
+
 /// Builds nodes straight from the parser's events, which is several times faster than the library's own tree.
+/// An alias shares the values of its anchor, and what it repeats is bounded, so that a walk through every value
+/// costs in proportion to the file's size.
 class NodeBuilder final : public YAML::EventHandler {
 public:
-    explicit NodeBuilder(std::string file) { root.file = std::make_shared<const std::string>(std::move(file)); }
+    NodeBuilder(std::string file, size_t bytes) : mostRepeated(bytes + repeatsBeyondFile) {
+        root.file = std::make_shared<const std::string>(std::move(file));
+    }
 
     Node root;
 
@@ -24,35 +36,46 @@ private:
     using Anchor = YAML::anchor_t;
     using Style = YAML::EmitterStyle::value;
 
-    struct Open {
+    /// A value with its size: one for itself and for every value in it, and the bytes of their texts and keys.
+    struct Sized {
         Node node;
+        size_t size = 1;
+    };
+
+    struct Open {
+        Sized value;
         Anchor anchor;
+        std::vector<Node> children;
         std::optional<std::string> key;
+        std::unordered_set<std::string> keys;
     };
 
     void OnDocumentStart(const YAML::Mark&) override {}
     void OnDocumentEnd() override {}
-    void OnNull(const YAML::Mark& mark, Anchor anchor) override { Add(Make(Node::Kind::Null, mark), anchor); }
+    void OnNull(const YAML::Mark& mark, Anchor anchor) override { Add({Make(Node::Kind::Null, mark)}, anchor); }
     void OnSequenceEnd() override { Close(); }
     void OnMapEnd() override { Close(); }
 
     void OnAlias(const YAML::Mark& mark, Anchor anchor) override {
-        if (!anchored.contains(anchor)) Make(Node::Kind::Null, mark).Fail("an alias lies inside its own anchor");
-        Add(anchored[anchor], 0);
+        const auto found = anchored.find(anchor);
+        if (found == anchored.end()) Make(Node::Kind::Null, mark).Fail("an alias lies inside its own anchor");
+        repeated += found->second.size;
+        if (repeated > mostRepeated) Make(Node::Kind::Null, mark).Fail("its aliases repeat too much");
+        Add(found->second, 0);
     }
 
     void OnScalar(const YAML::Mark& mark, const std::string&, Anchor anchor, const std::string& text) override {
-        Node node = Make(Node::Kind::Scalar, mark);
-        node.text = text;
-        Add(std::move(node), anchor);
+        Sized value{Make(Node::Kind::Scalar, mark), 1 + text.size()};
+        value.node.text = text;
+        Add(std::move(value), anchor);
     }
 
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, Anchor anchor, Style) override {
-        open.push_back({Make(Node::Kind::List, mark), anchor});
+        open.push_back({{Make(Node::Kind::List, mark)}, anchor});
     }
 
     void OnMapStart(const YAML::Mark& mark, const std::string&, Anchor anchor, Style) override {
-        open.push_back({Make(Node::Kind::Map, mark), anchor});
+        open.push_back({{Make(Node::Kind::Map, mark)}, anchor});
     }
 
     [[nodiscard]] Node Make(Node::Kind kind, const YAML::Mark& mark) const {
@@ -66,32 +89,37 @@ private:
     void Close() {
         Open closed = std::move(open.back());
         open.pop_back();
-        Add(std::move(closed.node), closed.anchor);
+        closed.value.node.children = std::make_shared<const std::vector<Node>>(std::move(closed.children));
+        Add(std::move(closed.value), closed.anchor);
     }
 
-    void Add(Node node, Anchor anchor) {
-        if (anchor) anchored[anchor] = node;
+    void Add(Sized value, Anchor anchor) {
+        if (anchor) anchored.insert_or_assign(anchor, value);
         if (open.empty()) {
-            root = std::move(node);
+            root = std::move(value.node);
             return;
         }
         Open& parent = open.back();
-        if (parent.node.IsMap() && !parent.key) {
-            if (parent.node.Find(node.Text())) node.Fail(fmt::format("\"{}\" is given twice", node.text));
+        parent.value.size += value.size;
+        Node& node = value.node;
+        if (parent.value.node.IsMap() && !parent.key) {
+            if (!parent.keys.insert(node.Text()).second) node.Fail(fmt::format("\"{}\" is given twice", node.text));
             parent.key = std::move(node.text);
             return;
         }
         node.key = std::exchange(parent.key, std::nullopt).value_or("");
-        parent.node.children.push_back(std::move(node));
+        parent.children.push_back(std::move(node));
     }
 
     std::vector<Open> open;
-    std::map<Anchor, Node> anchored;
+    std::map<Anchor, Sized> anchored;
+    size_t repeated = 0;
+    const size_t mostRepeated;
 };
 
 Node Node::Parse(const std::string& text, std::string file) {
     std::istringstream stream(text);
-    NodeBuilder builder(file);
+    NodeBuilder builder(file, text.size());
     try {
         YAML::Parser(stream).HandleNextDocument(builder);
     } catch (const YAML::DeepRecursion& error) {
@@ -127,7 +155,7 @@ Vector Node::AsVector() const {
     if (IsScalar()) return Vector(Float());
     if (std::ssize(Items()) != Vector::length()) Fail(fmt::format("expected {} numbers", Vector::length()));
     Vector vector;
-    for (int i = 0; i < Vector::length(); ++i) vector[i] = children[i].Float();
+    for (int i = 0; i < Vector::length(); ++i) vector[i] = Items()[i].Float();
     return vector;
 }
 
@@ -149,12 +177,16 @@ Quat Node::AsRotation() const {
 
 std::span<const Node> Node::Items() const {
     if (!IsList() && !IsNull()) Fail("expected a list");
-    return children;
+    return Children();
 }
 
 std::span<const Node> Node::Entries() const {
     if (!IsMap() && !IsNull()) Fail("expected a map");
-    return children;
+    return Children();
+}
+
+std::span<const Node> Node::Children() const {
+    return children ? std::span(*children) : std::span<const Node>();
 }
 
 Node Node::WithText(std::string_view value) const {

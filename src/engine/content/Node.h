@@ -21,7 +21,7 @@ public:
 /// A value of a YAML file that knows where it was written. Asking it for what it is not throws a ContentError.
 class Node {
 public:
-    /// `file` is the name that errors give.
+    /// `file` is the name that errors give. A file whose aliases repeat much more than it holds is refused.
     static Node Parse(const std::string& text, std::string file);
 
     [[nodiscard]] bool IsNull() const { return kind == Kind::Null; }
@@ -71,13 +71,15 @@ private:
 
     template <class Vector>
     Vector AsVector() const;
+    [[nodiscard]] std::span<const Node> Children() const;
 
     Kind kind = Kind::Null;
     int line = 0;
     std::shared_ptr<const std::string> file;
     std::string key;
     std::string text;
-    std::vector<Node> children;
+    /// Shared with the aliases of its anchor.
+    std::shared_ptr<const std::vector<Node>> children;
 };
 
 }  // namespace ossmark

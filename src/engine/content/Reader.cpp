@@ -27,12 +27,16 @@ Reader::Target Reader::Walk(const Node& place, SceneObject& start, std::string_v
 }
 
 Component* Reader::FindComponent(const SceneObject& object, std::string_view name) {
-    const size_t mark = name.find('#');
-    int remaining = mark == name.npos ? 1 : ParseNumber<int>(name.substr(mark + 1)).value_or(0);
+    auto [type, remaining] = ComponentKey(name);
     for (const auto& component : object.Components()) {
-        if (component->GetType().name == name.substr(0, mark) && --remaining == 0) return component.get();
+        if (component->GetType().name == type && --remaining == 0) return component.get();
     }
     return nullptr;
+}
+
+std::pair<std::string_view, int> Reader::ComponentKey(std::string_view name) {
+    const size_t mark = name.find('#');
+    return {name.substr(0, mark), mark == name.npos ? 1 : ParseNumber<int>(name.substr(mark + 1)).value_or(0)};
 }
 
 }  // namespace ossmark

@@ -30,6 +30,9 @@ public:
     /// "BoxCollider" is the first of that type, "BoxCollider#2" the second.
     static Component* FindComponent(const SceneObject& object, std::string_view name);
 
+    /// The type and the number of such a name: {"BoxCollider", 2}. A number that is not one is 0.
+    static std::pair<std::string_view, int> ComponentKey(std::string_view name);
+
     Content& content;
 
 private:

@@ -1,8 +1,36 @@
 #include "engine/content/TemplateLoader.h"
 
+#include <map>
+
 #include "engine/content/TypeRegistry.h"
 
 namespace ossmark {
+namespace {
+
+/// The components of one object by type, in their order, so that each of many is found without a search.
+class ComponentsByType {
+public:
+    explicit ComponentsByType(const SceneObject& object) : object(object) {}
+
+    /// The same as Reader::FindComponent, with what was added to the object since the last call.
+    Component* Find(std::string_view name) {
+        const auto components = object.Components();
+        for (; seen < components.size(); ++seen) {
+            byType[components[seen]->GetType().name].push_back(components[seen].get());
+        }
+        const auto [type, number] = Reader::ComponentKey(name);
+        const auto found = byType.find(type);
+        if (number < 1 || found == byType.end() || std::ssize(found->second) < number) return nullptr;
+        return found->second[number - 1];
+    }
+
+private:
+    const SceneObject& object;
+    size_t seen = 0;
+    std::map<std::string_view, std::vector<Component*>> byType;
+};
+
+}  // namespace
 
 void TemplateLoader::Load(const Node& node, const std::string& address, Content::LoadedTemplate& loaded) {
     std::unique_ptr<SceneObject> root = Start(node);
@@ -45,13 +73,13 @@ void TemplateLoader::Apply(const Node& node, SceneObject& object) {
     static const Node nothing;
     const auto part = [&](std::string_view key) -> const Node& { return node.Find(key) ? node[key] : nothing; };
     for (const Node& path : part("remove").Items()) Remove(path, object);
-    for (const Node& entry : part("components").Entries()) ApplyComponent(entry, object);
+    ComponentsByType components(object);
+    for (const Node& entry : part("components").Entries()) ApplyComponent(entry, object, components.Find(entry.Key()));
     for (const Node& child : part("children").Items()) Apply(child, object.Adopt(Start(child)));
     for (const Node& entry : part("set").Entries()) ApplySetting(entry, object);
 }
 
-void TemplateLoader::ApplyComponent(const Node& entry, SceneObject& object) {
-    Component* component = Reader::FindComponent(object, entry.Key());
+void TemplateLoader::ApplyComponent(const Node& entry, SceneObject& object, Component* component) {
     if (!component) {
         const std::string typeName = entry.Key().substr(0, entry.Key().find('#'));
         const TypeInfo* type = content.types.FindComponent(typeName);

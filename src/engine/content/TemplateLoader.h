@@ -24,7 +24,8 @@ private:
 
     std::unique_ptr<SceneObject> Start(const Node& node);
     void Apply(const Node& node, SceneObject& object);
-    void ApplyComponent(const Node& entry, SceneObject& object);
+    /// Fills in `component`, or a new one where it is null.
+    void ApplyComponent(const Node& entry, SceneObject& object, Component* component);
     void ApplySetting(const Node& entry, SceneObject& object);
     static void Remove(const Node& path, SceneObject& object);
     void ReadFields(const Node& fields, Component& component, SceneObject& root);

@@ -23,6 +23,48 @@ void CheckKeys(size_t count) {
     if (count > maxMapEntries) throw InvalidDataException("JSON object is too large");
 }
 
+void CheckCount(size_t count) {
+    if (count > maxValueCount) throw InvalidDataException("JSON text holds too many values");
+}
+
+/// Refuses what ValueBuilder refuses, in the order in which it meets the values.
+class ReadabilityCheck {
+public:
+    explicit ReadabilityCheck(size_t counted) : counted(counted) {}
+
+    void Check(const Value& value, size_t enclosing) {
+        if (const auto* map = value.If<ValueMap>()) return Check(*map, enclosing);
+        if (const auto* list = value.If<ValueList>()) {
+            Open(enclosing);
+            for (const Value& item : *list) Check(item, enclosing + 1);
+        } else if (const auto* pairs = value.If<ValuePairs>()) {
+            Open(enclosing);
+            for (size_t keys = 0; const auto& [key, member] : *pairs) {
+                CheckKeys(++keys);
+                Check(member, enclosing + 1);
+            }
+        } else {
+            CheckCount(++counted);
+        }
+    }
+
+    void Check(const ValueMap& map, size_t enclosing) {
+        Open(enclosing);
+        for (size_t keys = 0; const auto& [key, member] : map) {
+            CheckKeys(++keys);
+            Check(member, enclosing + 1);
+        }
+    }
+
+private:
+    void Open(size_t enclosing) {
+        CheckDepth(enclosing);
+        CheckCount(++counted);
+    }
+
+    size_t counted;
+};
+
 struct JsonOf {
     Json operator()(const Value& value) const { return std::visit(*this, value.Held()); }
     Json operator()(std::monostate) const { return nullptr; }
@@ -60,11 +102,11 @@ struct JsonOf {
 
 class ValueBuilder final : public Json::json_sax_t {
 public:
-    bool null() override { return Add({}); }
-    bool boolean(bool value) override { return Add(value); }
-    bool number_integer(int64_t value) override { return Add(value); }
-    bool number_float(double value, const std::string&) override { return Add(value); }
-    bool string(std::string& text) override { return Add(std::move(text)); }
+    bool null() override { return AddScalar({}); }
+    bool boolean(bool value) override { return AddScalar(value); }
+    bool number_integer(int64_t value) override { return AddScalar(value); }
+    bool number_float(double value, const std::string&) override { return AddScalar(value); }
+    bool string(std::string& text) override { return AddScalar(std::move(text)); }
     bool binary(binary_t&) override { return false; }
     bool start_object(size_t) override { return Open(); }
     bool start_array(size_t) override { return Open(); }
@@ -72,7 +114,7 @@ public:
     bool end_array() override { return Add(Close().items); }
 
     bool number_unsigned(uint64_t value) override {
-        return std::in_range<int64_t>(value) ? Add(static_cast<int64_t>(value)) : Add(value);
+        return std::in_range<int64_t>(value) ? AddScalar(static_cast<int64_t>(value)) : AddScalar(value);
     }
 
     bool key(std::string& text) override {
@@ -98,8 +140,14 @@ private:
 
     bool Open() {
         CheckDepth(open.size());
+        CheckCount(++counted);
         open.emplace_back();
         return true;
+    }
+
+    bool AddScalar(Value value) {
+        CheckCount(++counted);
+        return Add(std::move(value));
     }
 
     Container Close() {
@@ -120,6 +168,7 @@ private:
     }
 
     std::vector<Container> open;
+    size_t counted = 0;
 };
 
 }  // namespace
@@ -142,22 +191,15 @@ Value ParseJson(std::string_view text) {
 }
 
 void CheckReadable(const Value& value, size_t enclosing) {
-    if (const auto* map = value.If<ValueMap>()) {
-        CheckReadable(*map, enclosing);
-    } else if (const auto* list = value.If<ValueList>()) {
-        CheckDepth(enclosing);
-        for (const Value& item : *list) CheckReadable(item, enclosing + 1);
-    } else if (const auto* pairs = value.If<ValuePairs>()) {
-        CheckDepth(enclosing);
-        CheckKeys(pairs->size());
-        for (const auto& [key, member] : *pairs) CheckReadable(member, enclosing + 1);
-    }
+    ReadabilityCheck(0).Check(value, enclosing);
 }
 
 void CheckReadable(const ValueMap& map, size_t enclosing) {
-    CheckDepth(enclosing);
-    CheckKeys(map.size());
-    for (const auto& [key, member] : map) CheckReadable(member, enclosing + 1);
+    CheckReadable(map, enclosing, 0);
+}
+
+void CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround) {
+    ReadabilityCheck(valuesAround).Check(map, enclosing);
 }
 
 }  // namespace ossmark::tracking

@@ -23,4 +23,7 @@ void CheckReadable(const Value& value, size_t enclosing = 0);
 /// The same for a map that is no value, such as an event's data, without a copy of it.
 void CheckReadable(const ValueMap& map, size_t enclosing = 0);
 
+/// The same for a map that shares its text with `valuesAround` other values.
+void CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround);
+
 }  // namespace ossmark::tracking

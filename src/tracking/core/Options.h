@@ -21,7 +21,7 @@ public:
     /// Without the key.
     [[nodiscard]] std::string ToLogText() const;
 
-    int32_t slotSizeLimit = 2 << 20;  ///< Bytes; 0 or less for no limit.
+    int32_t slotSizeLimit = 2 << 20;  ///< Bytes; 0 or less for the storage's own.
     uint32_t cryptoKey = 0;           ///< The seed of the storage key; 0 leaves the files plain.
 
 private:

@@ -92,7 +92,7 @@ void Session::RestorePreviousSession() {
     const StorageSlot file(std::string(sessionFileName), context);
     if (!file.Exists()) return logger.Information("Previous session descriptor file not found (first launch?)");
     try {
-        previousSessionInfo = SessionDescriptor::FromValue(file.ReadValue());
+        previousSessionInfo = SessionDescriptor::FromValue(file.ReadValue(maxSessionFileLength));
     } catch (const std::exception& failure) {
         logger.Error(failure, "Session info restoration has failed");
         context.notifier.ReportIOError(ErrorCode::SessionDescriptorIsBroken, failure);

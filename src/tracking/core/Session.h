@@ -18,6 +18,8 @@ public:
     enum class State { Inactive = 0, Normal = 1, SendingBlocked = 2, TrackingBanned = 3 };
 
     static constexpr std::string_view sessionFileName = "tracking.sess.info";
+    /// It takes some 300 bytes.
+    static constexpr uint64_t maxSessionFileLength = 64 << 10;
 
     Session(const TrackingContext& context, std::string_view clientId);
     ~Session();

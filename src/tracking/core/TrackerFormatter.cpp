@@ -61,8 +61,8 @@ StandardEvent JsonFormatter::Deserialize(std::streambuf& input) const {
 }
 
 void JsonFormatter::CheckReadable(const StandardEvent& event) const {
-    // The data lies in the record and in its "EventData".
-    tracking::CheckReadable(event.eventData.userData, 2);
+    // The data lies in the record and in its "EventData", which hold ten more values and the batchable keys.
+    tracking::CheckReadable(event.eventData.userData, 2, 10 + event.smartBatchProperties.size());
 }
 
 }  // namespace ossmark::tracking

@@ -127,8 +127,9 @@ struct ValuePair {
     bool operator==(const ValuePair&) const = default;
 };
 
-// What a file may ask of a reader.
+// What a file may ask of a reader. The count of values in one text or record bounds the memory that it takes.
 constexpr size_t maxValueDepth = 64;
 constexpr size_t maxMapEntries = 10'000;
+constexpr size_t maxValueCount = 20'000;
 
 }  // namespace ossmark::tracking

@@ -115,6 +115,23 @@ private:
     NetworkByteOrderBinaryWriter output;
 };
 
+void CheckCount(size_t count) {
+    if (count > maxValueCount) throw InvalidDataException("Record holds too many values");
+}
+
+/// The values that TaggedReader reads for `value`, keys among them.
+size_t CountOf(const Value& value) {
+    size_t count = 1;
+    if (const auto* map = value.If<ValueMap>()) {
+        for (const auto& [key, member] : *map) count += 1 + CountOf(member);
+    } else if (const auto* list = value.If<ValueList>()) {
+        for (const Value& item : *list) count += 1 + CountOf(item);
+    } else if (const auto* pairs = value.If<ValuePairs>()) {
+        for (const auto& [key, member] : *pairs) count += CountOf(key) + CountOf(member);
+    }
+    return count;
+}
+
 std::string NameOf(Types type) {
     const std::string_view name = EnumName(type);
     return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
@@ -132,6 +149,7 @@ public:
     }
 
     Value ReadObject(size_t depth) {
+        CheckCount(++counted);
         switch (const Types type = ReadTag()) {
             case Types::Byte: return input.ReadByte();
             case Types::Boolean: return input.ReadUInt32() != 0;
@@ -188,6 +206,7 @@ private:
     }
 
     NetworkByteOrderBinaryReader input;
+    size_t counted = 0;
 };
 
 /// What TaggedReader refuses of a map with `count` entries that lies in `enclosing` maps. A list is a map there too.
@@ -263,6 +282,10 @@ StandardEvent BinaryFormatter::Deserialize(std::streambuf& input) const {
 void BinaryFormatter::CheckReadable(const StandardEvent& event) const {
     // The data lies in the record and in its EventData.
     CheckShape(event.eventData.userData, 2);
+    // Besides the data's own, the record holds 19 values and two for each batchable key.
+    size_t count = 20 + 2 * event.smartBatchProperties.size();
+    for (const auto& [key, member] : event.eventData.userData) count += 1 + CountOf(member);
+    CheckCount(count);
 }
 
 Value BinaryFormatter::DeserializeValue(std::streambuf& input) const {

@@ -136,7 +136,7 @@ bool PersistentStorageDepot::TryRestoreFromDescriptorFile() {
         return false;
     }
     try {
-        Restore(file.ReadValue().Get<ValueMap>());
+        Restore(file.ReadValue(maxDescriptorLength).Get<ValueMap>());
         return true;
     } catch (const std::exception& failure) {
         logger.Error(failure, "Storages restoration has failed");

@@ -13,6 +13,8 @@ namespace ossmark::tracking {
 class PersistentStorageDepot final : public IPersistentStorage {
 public:
     static constexpr std::string_view descriptorFileName = "storage.desc";
+    /// It names every slot, which takes some hundred bytes for each scope.
+    static constexpr uint64_t maxDescriptorLength = 1 << 20;
 
     /// Opens it.
     PersistentStorageDepot(const TrackingContext& context, StorageOptions settings);

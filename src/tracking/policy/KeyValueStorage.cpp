@@ -1,11 +1,13 @@
 #include "tracking/policy/KeyValueStorage.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 
 #include <algorithm>
 
 #include "tracking/core/Exceptions.h"
 #include "tracking/core/Json.h"
+#include "tracking/core/Logger.h"
 
 namespace ossmark::tracking {
 namespace {
@@ -18,6 +20,10 @@ XXTEA::Key KeyOf(std::string_view name) {
     XXTEA::Key key{};
     std::ranges::copy(AsBytes(name.substr(0, key.size())), key.begin());
     return key;
+}
+
+void StartsAnew(const std::exception& failure) {
+    Logger().SubLogger("KeyValueStorage").Warning(failure, "Stored values are unreadable and start anew");
 }
 
 }  // namespace
@@ -63,14 +69,19 @@ ValueSet KeyValueStorage::GetValueSet(std::string_view name) {
 
 ValueMap KeyValueStorage::Load() const {
     try {
-        Bytes bytes = ReadFile(storagePath, maxStorageSize);
+        // A link may lead out of the folder, where the store writes nothing either.
+        Bytes bytes = File(storagePath, O_RDONLY | O_NOFOLLOW).ReadAll(maxStorageSize);
         XXTEA::Decrypt(bytes, cryptoKey);
         const ValueMap sets = ParseJson(AsText(bytes)).Get<ValueMap>();
         const auto isSet = [](const ValueMap::Entry& entry) { return entry.value.If<ValueMap>() != nullptr; };
-        return std::ranges::all_of(sets, isSet) ? sets : ValueMap();
-    } catch (const std::exception&) {
-        return {};
+        if (std::ranges::all_of(sets, isSet)) return sets;
+        throw InvalidDataException("A stored set is no map");
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::no_such_file_or_directory) StartsAnew(failure);
+    } catch (const std::exception& failure) {
+        StartsAnew(failure);
     }
+    return {};
 }
 
 void KeyValueStorage::Store() const {

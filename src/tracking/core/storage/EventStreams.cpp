@@ -7,6 +7,7 @@ namespace ossmark::tracking {
 std::optional<StandardEvent> EventReader::Read() {
     if (isBroken) throw InvalidOperationException("Stream is broken");
     try {
+        if (position == 0) CheckLength(*baseStream, maxSlotLength);
         DiscardableDataBufferedStream input(*baseStream);
         if (input.IsAtEnd()) return std::nullopt;
         StandardEvent event = formatter->Deserialize(input);

@@ -22,12 +22,16 @@ private:
     std::shared_ptr<const TrackerFormatter> formatter;
 };
 
+/// A slot rotates long before this, so that a longer one is damaged. It bounds the time that a slot takes to read.
+constexpr uint64_t maxSlotLength = 8 << 20;
+
 class EventReader {
 public:
     EventReader(const StorageSlot& slot, const StorageContext& context)
         : baseStream(slot.Open(AccessMode::Reading)), formatter(context.formatter) {}
 
-    /// Nothing at the end. Damage is an IOException, and leaves the reader broken.
+    /// Nothing at the end. Damage is an IOException, and leaves the reader broken; so is a slot longer than
+    /// maxSlotLength.
     [[nodiscard]] std::optional<StandardEvent> Read();
 
     [[nodiscard]] bool IsBroken() const { return isBroken; }

@@ -1,14 +1,23 @@
 #include "tracking/core/storage/PersistentFileStorage.h"
 
-#include <utility>
+#include <algorithm>
 
 #include "tracking/core/storage/BlockDataProvider.h"
 
 namespace ossmark::tracking {
+namespace {
+
+/// Without a limit of its own, or with a larger one, a slot rotates where it can still be read after one more event.
+uint64_t RotationLength(int32_t slotSizeLimit) {
+    constexpr uint64_t longest = maxSlotLength / 2;
+    return slotSizeLimit > 0 ? std::min<uint64_t>(slotSizeLimit, longest) : longest;
+}
+
+}  // namespace
 
 PersistentFileStorage::PersistentFileStorage(const TrackingContext& context, const StorageOptions& options,
                                              const StorageDescriptor& descriptor)
-    : context(context), slotSizeLimit(options.slotSizeLimit), farm(context, descriptor) {
+    : context(context), rotationLength(RotationLength(options.slotSizeLimit)), farm(context, descriptor) {
     logger.Debug("Create persistent file storage instance");
     logger.Verbose("Descriptor: {}", descriptor.ToValue().ToText());
 }
@@ -16,7 +25,7 @@ PersistentFileStorage::PersistentFileStorage(const TrackingContext& context, con
 void PersistentFileStorage::Store(const StandardEvent& event) {
     ActiveSlotAdapter& slot = farm.ActiveSlot();
     const auto lock = slot.Lock();
-    if (slotSizeLimit > 0 && std::cmp_greater(slot.Length(), slotSizeLimit)) {
+    if (slot.Length() > rotationLength) {
         logger.Information("Storage slot has exeeded size limit (size={})", slot.Length());
         if (!farm.BufferActiveSlot()) logger.Error("Active slot buffering failed");
     }

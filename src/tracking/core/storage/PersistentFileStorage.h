@@ -4,7 +4,8 @@
 
 namespace ossmark::tracking {
 
-/// Events in slot files. The active slot is rotated at the first write after it has passed the size limit.
+/// Events in slot files. The active slot is rotated at the first write after it has passed the size limit, which is
+/// never more than half of maxSlotLength.
 class PersistentFileStorage final : public IPersistentStorage {
 public:
     PersistentFileStorage(const TrackingContext& context, const StorageOptions& options,
@@ -19,7 +20,7 @@ public:
 private:
     const TrackingContext& context;
     const Logger logger = context.logger.SubLogger("PersistentFileStorage");
-    const int32_t slotSizeLimit;
+    const uint64_t rotationLength;
     StorageSlotFarm farm;
 };
 

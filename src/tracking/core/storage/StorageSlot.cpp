@@ -75,23 +75,31 @@ FileStream StorageSlot::OpenRaw(AccessMode mode) const {
     return OpenFile(FlagsOf(mode));
 }
 
-Value StorageSlot::ReadValue() const {
+Value StorageSlot::ReadValue(uint64_t limit) const {
     const std::unique_ptr<Stream> stream = Open(AccessMode::Reading);
+    CheckLength(*stream, limit);
     DiscardableDataBufferedStream input(*stream);
     return ReadJson(input);
 }
 
 void StorageSlot::ReplaceValue(const Value& value) const {
-    const StorageSlot fresh(Name() + ".new", context);
-    try {
-        fresh.Create()->Write(AsBytes(ToJson(value)));
-        std::error_code error;
-        std::filesystem::rename(fresh.FullPath(), FullPath(), error);
-        if (error) throw IOException(error.message());
-    } catch (const IOException&) {
-        fresh.Delete();
-        throw;
+    auto file = std::make_unique<BytesStream>();
+    const BytesStream& bytes = *file;
+    const std::unique_ptr<Stream> layers = Layered(std::move(file));
+    layers->Write(AsBytes(ToJson(value)));
+    Translated([&] { ReplaceFile(FullPath(), bytes.Content()); });
+}
+
+bool StorageSlot::SetAsideIfNoFile() const {
+    const Path path = FullPath();
+    const auto status = std::filesystem::symlink_status(path);
+    if (!exists(status) || is_regular_file(status)) return false;
+    if (is_directory(status)) {
+        SetAside(path);
+    } else {
+        std::filesystem::remove(path);
     }
+    return true;
 }
 
 bool StorageSlot::Delete() const {
@@ -114,7 +122,7 @@ void StorageSlot::Swap(StorageSlot& other) {
 
 FileStream StorageSlot::OpenFile(int flags) const {
     try {
-        return {FullPath(), flags};
+        return {FullPath(), flags | O_NOFOLLOW};
     } catch (const IOException& failure) {
         if (IsAccessRefusal(failure)) {
             logger.Fatal(failure, "Slot file is inaccessible");
@@ -126,7 +134,10 @@ FileStream StorageSlot::OpenFile(int flags) const {
 }
 
 std::unique_ptr<Stream> StorageSlot::OpenLayers(int flags) const {
-    std::unique_ptr<Stream> stream = std::make_unique<FileStream>(OpenFile(flags | O_DSYNC));
+    return Layered(std::make_unique<FileStream>(OpenFile(flags | O_DSYNC)));
+}
+
+std::unique_ptr<Stream> StorageSlot::Layered(std::unique_ptr<Stream> stream) const {
     stream = std::make_unique<BlockStream>(std::move(stream));
     if (storage.encrypter) stream = std::make_unique<EncrypterStream>(std::move(stream), *storage.encrypter);
     return std::make_unique<ChunkingStream>(std::move(stream));

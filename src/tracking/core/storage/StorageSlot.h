@@ -28,16 +28,21 @@ public:
     [[nodiscard]] uint64_t Length() const;
     [[nodiscard]] bool IsEmpty() const { return Length() == 0; }
 
-    /// Writing appends, creates a missing file, and reaches the device before it returns.
+    /// Writing appends, creates a missing file, and reaches the device before it returns. No open follows a link.
     [[nodiscard]] std::unique_ptr<Stream> Open(AccessMode mode) const;
     [[nodiscard]] std::unique_ptr<Stream> Create() const;
 
     /// The bare bytes, for copying and cutting. What is written needs a flush.
     [[nodiscard]] FileStream OpenRaw(AccessMode mode) const;
 
-    /// For a file that holds one JSON value. A failed or interrupted write leaves the old file whole.
-    [[nodiscard]] Value ReadValue() const;
+    /// For a file that holds one JSON value, which is unreadable beyond `limit` bytes. A failed or interrupted write
+    /// leaves the old file whole.
+    [[nodiscard]] Value ReadValue(uint64_t limit) const;
     void ReplaceValue(const Value& value) const;
+
+    /// What stands at the name and is no regular file, such as a link or a folder, was never written by a slot, and is
+    /// never read or written through: a folder is set aside, anything else removed. True when there was such a thing.
+    bool SetAsideIfNoFile() const;
 
     /// True when the file is gone afterwards.
     bool Delete() const;
@@ -49,6 +54,7 @@ private:
     [[nodiscard]] Path FullPath() const { return storage.storageFolder / Name(); }
     [[nodiscard]] FileStream OpenFile(int flags) const;
     [[nodiscard]] std::unique_ptr<Stream> OpenLayers(int flags) const;
+    [[nodiscard]] std::unique_ptr<Stream> Layered(std::unique_ptr<Stream> stream) const;
 
     const TrackingContext& context;
     const StorageContext& storage = context.storageContext;

@@ -1,5 +1,7 @@
 #include "tracking/core/storage/StorageSlotFarm.h"
 
+#include <fmt/core.h>
+
 #include "tracking/core/Exceptions.h"
 
 namespace ossmark::tracking {
@@ -9,6 +11,7 @@ StorageSlotFarm::StorageSlotFarm(const TrackingContext& context, const StorageDe
     for (const std::string& name : descriptor.buffered) {
         logger.Verbose("Open and validate buffered slot (name={})", name);
         const auto slot = std::make_shared<StorageSlot>(name, context);
+        DropIfUnreadable(*slot);
         if (!slot->Exists()) continue;
         if (slot->IsEmpty()) {
             slot->Delete();
@@ -27,8 +30,29 @@ ActiveSlotAdapter StorageSlotFarm::RestoreActiveSlot(const std::string& name) co
     logger.Information("Restore slots from descriptor...");
     if (!name.empty()) {
         logger.Verbose("Open existsing slot or create new one if target slot doesn't exist (name={})", name);
+        DropIfUnreadable(StorageSlot(name, context));
     }
     return {context, name};
+}
+
+/// A link at a slot's name may lead out of the folder, and a slot too long for a reader is damaged: either is dropped
+/// unread, as a broken slot is.
+void StorageSlotFarm::DropIfUnreadable(const StorageSlot& slot) const {
+    std::string reason;
+    try {
+        if (slot.SetAsideIfNoFile()) {
+            reason = "Slot is no regular file";
+        } else if (slot.Length() > maxSlotLength) {
+            reason = fmt::format("Slot holds more than {} bytes", maxSlotLength);
+            slot.Delete();
+        }
+    } catch (const std::system_error& failure) {
+        return logger.Error(failure, "Can't set aside what stands at slot (name=" + slot.Name() + ")");
+    }
+    if (reason.empty()) return;
+    const IOException failure(reason);
+    logger.Warning(failure, "Input slot is broken (name=" + slot.Name() + ")");
+    context.notifier.ReportIOError(ErrorCode::StorageSlotIsBroken, failure);
 }
 
 StorageDescriptor StorageSlotFarm::Descriptor() const {

@@ -33,6 +33,7 @@ public:
 
 private:
     [[nodiscard]] ActiveSlotAdapter RestoreActiveSlot(const std::string& name) const;
+    void DropIfUnreadable(const StorageSlot& slot) const;
 
     const TrackingContext& context;
     const Logger logger = context.logger.SubLogger("StorageSlotFarm");

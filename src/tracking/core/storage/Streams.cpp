@@ -24,16 +24,6 @@ struct [[gnu::packed]] BlockInfo {
 };
 static_assert(std::endian::native == std::endian::little);
 
-template <class Operation>
-auto Translated(Operation operation) {
-    try {
-        return operation();
-    } catch (const std::system_error& failure) {
-        // Not the message itself: error events carry the reason, and a path holds the user's name.
-        std::throw_with_nested(IOException(failure.code().message()));
-    }
-}
-
 }  // namespace
 
 FileStream::FileStream(const Path& path, int flags) : file(Translated([&] { return File(path, flags); })) {
@@ -66,6 +56,22 @@ void FileStream::SetLength(uint64_t length) {
 
 void FileStream::Flush() {
     Translated([&] { file.Sync(); });
+}
+
+size_t BytesStream::Read(std::span<uint8_t> buffer) {
+    const size_t count = std::min<uint64_t>(buffer.size(), content.size() - position);
+    std::copy_n(content.begin() + static_cast<ptrdiff_t>(position), count, buffer.begin());
+    position += count;
+    return count;
+}
+
+void BytesStream::Write(ByteView bytes) {
+    content.insert(content.end(), bytes.begin(), bytes.end());
+    position = content.size();
+}
+
+void CheckLength(const Stream& stream, uint64_t limit) {
+    if (stream.Length() > limit) throw InvalidDataException(fmt::format("The file holds more than {} bytes", limit));
 }
 
 size_t BlockStream::Read(std::span<uint8_t> buffer) {

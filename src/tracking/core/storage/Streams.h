@@ -6,10 +6,22 @@
 #include <streambuf>
 
 #include "base/Files.h"
+#include "tracking/core/Exceptions.h"
 
 namespace ossmark::tracking {
 
 class IEncrypter;
+
+/// Runs `operation`, turning a std::system_error into an IOException with its reason.
+template <class Operation>
+auto Translated(Operation operation) {
+    try {
+        return operation();
+    } catch (const std::system_error& failure) {
+        // Not the message itself: error events carry the reason, and a path holds the user's name.
+        std::throw_with_nested(IOException(failure.code().message()));
+    }
+}
 
 /// The most that one block holds.
 constexpr size_t storageStreamBufferSize = 1024;
@@ -45,6 +57,24 @@ private:
     File file;
     uint64_t position = 0;
 };
+
+/// Bytes in memory, such as a whole file that is then written at once.
+class BytesStream final : public Stream {
+public:
+    size_t Read(std::span<uint8_t> buffer) override;
+    void Write(ByteView bytes) override;
+    [[nodiscard]] uint64_t Position() const override { return position; }
+    [[nodiscard]] uint64_t Length() const override { return content.size(); }
+
+    [[nodiscard]] ByteView Content() const { return content; }
+
+private:
+    Bytes content;
+    uint64_t position = 0;
+};
+
+/// An InvalidDataException when the file below `stream` holds more than `limit` bytes, which no reader takes.
+void CheckLength(const Stream& stream, uint64_t limit);
 
 /// Forwards what a layer does not change to the one below it.
 class StreamLayer : public Stream {
