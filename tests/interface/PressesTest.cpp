@@ -5,6 +5,7 @@
 #include "foundation/profile/UserProfile.h"
 #include "interface/InterfaceTest.h"
 #include "interface/career/PrizeNodes.h"
+#include "interface/career/ScreenCareer.h"
 #include "interface/menus/Screens.h"
 #include "meta/gift/TimeGiftManager.h"
 #include "meta/tasks/DailyTasksMgr.h"
@@ -96,7 +97,12 @@ public:
             inventory.stars.OnMissionEnd(mission, 3, true, true);
     }
 
-    int FirstRewardCoins() { return At<CareerRewardNode>("Nodes/Reward1").GetRewardCoins(); }
+    void OpenTheMap() {
+        factory.Open<ScreenCareer>();
+        game.Step();
+    }
+
+    CareerRewardNode& FirstReward() { return At<CareerRewardNode>("Nodes/Reward1"); }
 
     Inventory& inventory = game.Resolve<Inventory>();
     TimeGiftManager& gift = game.Resolve<TimeGiftManager>();
@@ -171,7 +177,9 @@ TEST_F(PressesTest, AControlPressedTwiceInOneFrameTakesOnce) {
         {{"a daily task", [](auto& test) { test.FinishATask(); }, {"Buttons/Tasks", "TaskRow/Claim"}},
          [](auto& test) { EXPECT_EQ(test.inventory.currencies.Coins(), test.coinsBefore + test.taskReward); }},
         {{"a reward on the map", [](auto& test) { test.OpenTheFirstReward(); }, {"Buttons/Play", "Reward1/Progress"}},
-         [](auto& test) { EXPECT_EQ(test.inventory.currencies.Coins(), test.coinsBefore + test.FirstRewardCoins()); }},
+         [](auto& test) {
+             EXPECT_EQ(test.inventory.currencies.Coins(), test.coinsBefore + test.FirstReward().GetRewardCoins());
+         }},
         {{"the lock of an unlocked car",
           [](auto& test) {
               test.inventory.cars.UnlockCar(CAR_LIGHT_1);
@@ -189,6 +197,37 @@ TEST_F(PressesTest, AControlPressedTwiceInOneFrameTakesOnce) {
         const Vec2 pixel = WalkTo(c.controls).back();
         Burst({pixel, pixel});
         c.check(*this);
+        BackToMainMenu();
+    }
+}
+
+TEST_F(PressesTest, AClaimThatIsNotDueGivesNothingWhateverCallsIt) {
+    const std::tuple<const char*, Change, Change> cases[] = {
+        {"the gift before its time", [](auto&) {}, [](auto& test) { test.gift.ClaimReward(); }},
+        {"the gift once more",
+         [](auto& test) {
+             test.MakeTheGiftDue();
+             test.gift.ClaimReward();
+         },
+         [](auto& test) { test.gift.ClaimReward(); }},
+        {"a task that is not done", [](auto&) {},
+         [](auto& test) { test.tasks.FinishTask(*test.tasks.Tasks().back()); }},
+        {"a reward that is not open", [](auto& test) { test.OpenTheMap(); },
+         [](auto& test) { test.FirstReward().Claim(); }},
+        {"a reward once more",
+         [](auto& test) {
+             test.OpenTheFirstReward();
+             test.OpenTheMap();
+             test.FirstReward().Claim();
+         },
+         [](auto& test) { test.FirstReward().Claim(); }},
+    };
+    for (const auto& [name, prepare, claim] : cases) {
+        SCOPED_TRACE(name);
+        prepare(*this);
+        const std::string before = Holdings();
+        claim(*this);
+        EXPECT_EQ(Holdings(), before);
         BackToMainMenu();
     }
 }
