@@ -20,9 +20,18 @@ File ClaimDataFolder(const Path& folder) {
     return claim;
 }
 
+/// The user may name a pipe, as `<(command)` does.
+void OverrideSettings(BuildSettings& settings, const Path& file) {
+    try {
+        settings.Override(file, FileKind::RegularOrStream);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(fmt::format("--settings: {}", error.what()));
+    }
+}
+
 void Play(const CommandLine& line) {
     BuildSettings settings = BuildSettings::Load();
-    if (!line.settingsFile.empty()) settings.Override(line.settingsFile);
+    if (!line.settingsFile.empty()) OverrideSettings(settings, line.settingsFile);
     settings.cheats = line.cheats;
     const File claim = ClaimDataFolder(line.dataFolder);
     DesktopHost host(line.dataFolder, line.window);

@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <system_error>
 #include <utility>
+
+#include "base/Log.h"
 
 namespace ossmark {
 namespace {
@@ -18,21 +21,51 @@ Path MakeTemporaryFolder() {
     return name;
 }
 
+bool Writes(int flags) {
+    return (flags & O_ACCMODE) != O_RDONLY;
+}
+
+// A folder cannot be written over or removed as a file can, so one at a name that the game writes would stop it.
+void SetFolderAside(const Path& name) {
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(name))) return;
+    const Path aside = SetAside(name);
+    LogWarning("The folder {} stood where a file is written, and is kept as {}", name.string(), aside.string());
+}
+
 }  // namespace
 
-// O_NONBLOCK keeps a FIFO from holding up the open until a peer comes, and a regular file ignores it. Such an open
-// of a FIFO or a socket to write fails with ENXIO.
-File::File(Path path, int flags)
-    : path(std::move(path)), descriptor(open(this->path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600)) {
-    if (descriptor < 0 && errno == ENXIO) FailAsIrregular();
-    if (descriptor < 0) Fail("open");
-    struct stat status {};
-    if (fstat(descriptor, &status) != 0) Fail("examine");
-    const bool expected = (flags & O_DIRECTORY) != 0 ? S_ISDIR(status.st_mode) : S_ISREG(status.st_mode);
-    if (!expected) {
-        close(std::exchange(descriptor, -1));
-        FailAsIrregular();
+File::File(Path path, int flags, FileKind kind) : path(std::move(path)), descriptor(Open(flags, kind)) {}
+
+// O_NONBLOCK keeps a FIFO from holding up the open until a peer comes: such an open to write fails with ENXIO. A
+// regular file under a lease answers EWOULDBLOCK instead of waiting, so it is opened again, waiting. The descriptor
+// then reads and writes as a blocking one.
+int File::Open(int flags, FileKind kind) const {
+    if (Writes(flags)) flags |= O_NOFOLLOW;
+    int opened = open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (opened < 0 && errno == EWOULDBLOCK) opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags | O_CLOEXEC, 0600));
+    if (opened < 0 && errno == ENXIO) Refuse(std::errc::invalid_argument, "open", "it is not a regular file");
+    if (opened < 0 && errno == ELOOP && Writes(flags)) {
+        Refuse(std::errc::too_many_symbolic_link_levels, "open", "it is a symbolic link");
     }
+    if (opened < 0) Fail("open");
+    try {
+        CheckKind(opened, flags, kind);
+        if (fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0) Fail("set up");
+    } catch (...) {
+        close(opened);
+        throw;
+    }
+    return opened;
+}
+
+void File::CheckKind(int opened, int flags, FileKind kind) const {
+    struct stat status {};
+    if (fstat(opened, &status) != 0) Fail("examine");
+    const auto mode = status.st_mode;
+    const bool isStream = S_ISFIFO(mode) || S_ISSOCK(mode) || S_ISCHR(mode);
+    const bool expected =
+        (flags & O_DIRECTORY) != 0 ? S_ISDIR(mode) : S_ISREG(mode) || (kind == FileKind::RegularOrStream && isStream);
+    if (!expected) Refuse(std::errc::invalid_argument, "open", "it is not a regular file");
 }
 
 File::File(File&& other) noexcept : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
@@ -84,9 +117,26 @@ bool File::TryLock() {
     return false;
 }
 
-void File::FailAsIrregular() const {
-    throw std::system_error(std::make_error_code(std::errc::invalid_argument),
-                            fmt::format("cannot open {}, as it is not a regular file", path.string()));
+Bytes File::ReadAll(uint64_t limit) {
+    const uint64_t size = Size();
+    if (size > limit) Refuse(std::errc::file_too_large, "read", fmt::format("it holds more than {} bytes", limit));
+    Bytes bytes(size);
+    bytes.resize(Read(bytes));
+    if (bytes.size() < size) return bytes;
+    // A stream tells no size, and a file may have grown since: the rest is read a block at a time.
+    std::array<uint8_t, 16 * 1024> block{};
+    while (const size_t count = Read(block)) {
+        if (bytes.size() + count > limit) {
+            Refuse(std::errc::file_too_large, "read", fmt::format("it holds more than {} bytes", limit));
+        }
+        bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+    }
+    return bytes;
+}
+
+void File::Refuse(std::errc error, std::string_view action, std::string_view reason) const {
+    throw std::system_error(std::make_error_code(error),
+                            fmt::format("cannot {} {}, as {}", action, path.string(), reason));
 }
 
 void File::Fail(std::string_view action) const {
@@ -94,19 +144,18 @@ void File::Fail(std::string_view action) const {
     throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
 }
 
-Bytes ReadFile(const Path& path) {
-    File file(path, O_RDONLY);
-    Bytes bytes(file.Size());
-    bytes.resize(file.Read(bytes));
-    return bytes;
+Bytes ReadFile(const Path& path, uint64_t limit, FileKind kind) {
+    return File(path, O_RDONLY, kind).ReadAll(limit);
 }
 
-std::string ReadTextFile(const Path& path) {
-    return std::string(AsText(ReadFile(path)));
+std::string ReadTextFile(const Path& path, uint64_t limit, FileKind kind) {
+    return std::string(AsText(ReadFile(path, limit, kind)));
 }
 
 void ReplaceFile(const Path& path, ByteView bytes) {
     const Path fresh = Path(path) += ".new";
+    SetFolderAside(path);
+    SetFolderAside(fresh);
     try {
         // Whatever an earlier write left under the name goes, so that the file written is a new regular one.
         if (unlink(fresh.c_str()) != 0 && errno != ENOENT) {
@@ -121,6 +170,15 @@ void ReplaceFile(const Path& path, ByteView bytes) {
         throw;
     }
     File(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY).Sync();
+}
+
+Path SetAside(const Path& path) {
+    for (int number = 1;; ++number) {
+        const Path aside = fmt::format("{}.unreadable-{}", path.string(), number);
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside))) continue;
+        std::filesystem::rename(path, aside);
+        return aside;
+    }
 }
 
 Path ExecutableFolder() {

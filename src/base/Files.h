@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "base/Bytes.h"
 
@@ -10,12 +11,19 @@ namespace ossmark {
 
 using Path = std::filesystem::path;
 
+/// What an open takes besides a regular file, or a folder where the flags ask for one.
+enum class FileKind {
+    Regular,
+    /// Also a pipe, a socket or a device: for a file that the user names, such as `<(command)` on a command line.
+    RegularOrStream,
+};
+
 /// An open file. Every failure, here and below, is a std::system_error that names the file.
 class File {
 public:
-    /// `flags` as for open(2). A new file is readable by its owner only. Anything but a regular file is refused, or a
-    /// folder when `flags` ask for one.
-    File(Path path, int flags);
+    /// `flags` as for open(2). A new file is readable by its owner only. A file opened to write is never reached
+    /// through a symbolic link. An open that a lease holds up waits until the lease is given up.
+    File(Path path, int flags, FileKind kind = FileKind::Regular);
     File(File&& other) noexcept;
     File& operator=(File&&) = delete;
     ~File();
@@ -27,23 +35,33 @@ public:
     void Truncate(uint64_t size);
     void Sync();
     [[nodiscard]] uint64_t Size() const;
+    /// The rest of the file, which holds at most `limit` bytes: a larger one fails before a byte is read, or, where it
+    /// is a stream, as soon as it has given more.
+    Bytes ReadAll(uint64_t limit);
 
     /// Takes the file for this holder alone until it is closed; false when another has it.
     [[nodiscard]] bool TryLock();
 
 private:
+    [[nodiscard]] int Open(int flags, FileKind kind) const;
+    void CheckKind(int opened, int flags, FileKind kind) const;
     [[noreturn]] void Fail(std::string_view action) const;
-    [[noreturn]] void FailAsIrregular() const;
+    [[noreturn]] void Refuse(std::errc error, std::string_view action, std::string_view reason) const;
 
     Path path;
     int descriptor;
 };
 
-Bytes ReadFile(const Path& path);
-std::string ReadTextFile(const Path& path);
+/// The whole file, read with File::ReadAll.
+Bytes ReadFile(const Path& path, uint64_t limit, FileKind kind = FileKind::Regular);
+std::string ReadTextFile(const Path& path, uint64_t limit, FileKind kind = FileKind::Regular);
 
-/// Writes a new file, syncs it and renames it over `path`, so a crash or a full disk leaves the old one whole.
+/// Writes a new file, syncs it and renames it over `path`, so a crash or a full disk leaves the old one whole. A
+/// folder in the way, at `path` or at the name of the new file, is set aside first.
 void ReplaceFile(const Path& path, ByteView bytes);
+
+/// Renames what stands at `path` to the first free `<path>.unreadable-N`, and returns that name.
+Path SetAside(const Path& path);
 
 /// The folder that holds the running program.
 Path ExecutableFolder();

@@ -9,6 +9,9 @@
 namespace ossmark {
 namespace {
 
+/// The shipped settings are some 1 KB.
+constexpr uint64_t maxSettingsFileSize = 64 * 1024;
+
 void ReadSecret(const Node* entry, std::string& secret) {
     if (!entry) return;
     if (!entry->IsScalar() || entry->Text().empty()) entry->Fail(entry->Key() + " must be a text that is not empty");
@@ -38,8 +41,8 @@ BuildSettings BuildSettings::Load() {
     return settings;
 }
 
-void BuildSettings::Override(const Path& file) {
-    const Node node = Node::Parse(ReadTextFile(file), file);
+void BuildSettings::Override(const Path& file, FileKind kind) {
+    const Node node = Node::Parse(ReadTextFile(file, maxSettingsFileSize, kind), file);
     node.AllowKeys({"savePassword", "storageKeySeed", "anonymousUserNameKey", "anonymousPasswordKey", "anonymousIdKey",
                     "environmentEndpoint", "customerCareEndpoint"});
     ReadSecret(node.Find("savePassword"), savePassword);

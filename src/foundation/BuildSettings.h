@@ -12,8 +12,9 @@ struct BuildSettings {
     /// The shipped settings.
     static BuildSettings Load();
 
-    /// Takes the keys that the file names. A ContentError names a wrong one, without its value.
-    void Override(const Path& file);
+    /// Takes the keys that the file names. A ContentError names a wrong one, without its value. A file that the user
+    /// names may be a stream.
+    void Override(const Path& file, FileKind kind = FileKind::Regular);
 
     std::string savePassword;
     uint32_t storageKeySeed = 0;

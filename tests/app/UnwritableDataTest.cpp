@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -9,6 +8,8 @@
 #include "foundation/profile/Inventory.h"
 #include "foundation/save/SaveManager.h"
 #include "harness/HeadlessGame.h"
+#include "support/FileLimit.h"
+#include "support/FullDisk.h"
 #include "support/LogCapture.h"
 
 namespace ossmark {
@@ -42,25 +43,6 @@ private:
     std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> usual{};
 };
 
-/// No file can grow while it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, handler);
-    }
-
-private:
-    rlimit usual{};
-    sighandler_t handler = std::signal(SIGXFSZ, SIG_IGN);
-};
-
 class UnwritableDataTest : public testing::Test {
 protected:
     UnwritableDataTest() {
@@ -85,13 +67,13 @@ protected:
     }
 
     void ExpectPlayLeavesTheSaveAlone() {
-        const Bytes before = ReadFile(save);
+        const Bytes before = ReadFile(save, testFileLimit);
         {
             HeadlessGame game(options);
             Play(game);
             EXPECT_EQ(Purse(game).Coins(), 201);
         }
-        EXPECT_EQ(ReadFile(save), before);
+        EXPECT_EQ(ReadFile(save, testFileLimit), before);
     }
 
     LogCapture log;
@@ -129,7 +111,7 @@ TEST_F(UnwritableDataTest, ADamagedSaveThatCannotBeSetAsideYetIsNotOverwritten) 
         EXPECT_EQ(Purse(game).Coins(), 201) << "from the previous save";
         locked.reset();
     }
-    EXPECT_EQ(ReadTextFile(folder.path / "save.unreadable-1"), "damaged");
+    EXPECT_EQ(ReadTextFile(folder.path / "save.unreadable-1", testFileLimit), "damaged");
 }
 
 }  // namespace

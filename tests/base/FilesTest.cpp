@@ -1,20 +1,78 @@
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
 
 #include "base/Files.h"
 #include "support/FifoWatch.h"
+#include "support/FileLimit.h"
 
 namespace ossmark {
 namespace {
 
-void ExpectRefused(const std::function<void()>& open, const std::string& what) {
+std::atomic<bool> examiningFails = false;
+
+void ExpectRefused(const std::function<void()>& open, const std::string& what,
+                   std::string_view reason = "not a regular file") {
     try {
         open();
         ADD_FAILURE() << what << " was opened";
     } catch (const std::system_error& error) {
-        EXPECT_NE(std::string_view(error.what()).find("not a regular file"), std::string_view::npos) << error.what();
+        EXPECT_NE(std::string_view(error.what()).find(reason), std::string_view::npos) << error.what();
     }
 }
+
+size_t OpenDescriptors() {
+    const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
+    return std::distance(begin(entries), end(entries));
+}
+
+/// A child process that holds a write lease on a file, as a file server does, and gives it up a while after the
+/// kernel asks it to.
+class LeaseHolder {
+public:
+    explicit LeaseHolder(const Path& file) {
+        int ends[2];
+        if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
+        child = fork();
+        if (child == 0) Hold(file, ends[1]);
+        close(ends[1]);
+        char ready = 0;
+        const bool holds = read(ends[0], &ready, 1) == 1 && ready == 'y';
+        close(ends[0]);
+        if (!holds) throw std::runtime_error("cannot take a lease on " + file.string());
+    }
+
+    LeaseHolder(const LeaseHolder&) = delete;
+    LeaseHolder& operator=(const LeaseHolder&) = delete;
+    ~LeaseHolder() { waitpid(child, nullptr, 0); }
+
+private:
+    /// Only what is safe in a child of a threaded process.
+    [[noreturn]] static void Hold(const Path& file, int ready) {
+        sigset_t asked;
+        sigemptyset(&asked);
+        sigaddset(&asked, SIGIO);
+        sigprocmask(SIG_BLOCK, &asked, nullptr);
+        const int descriptor = open(file.c_str(), O_RDWR);
+        const bool holds = descriptor >= 0 && fcntl(descriptor, F_SETLEASE, F_WRLCK) == 0;
+        static_cast<void>(write(ready, holds ? "y" : "n", 1));
+        if (!holds) _exit(1);
+        siginfo_t info;
+        sigwaitinfo(&asked, &info);
+        usleep(300'000);
+        fcntl(descriptor, F_SETLEASE, F_UNLCK);
+        _exit(0);
+    }
+
+    pid_t child;
+};
 
 TEST(Files, OnlyARegularFileIsOpenedAndNothingWaitsForAFifosPeer) {
     const TemporaryFolder folder;
@@ -25,8 +83,8 @@ TEST(Files, OnlyARegularFileIsOpenedAndNothingWaitsForAFifosPeer) {
         EXPECT_FALSE(watch.HadToStepIn()) << std::oct << flags;
         std::filesystem::remove(fifo);
     }
-    ExpectRefused([&] { ReadFile(folder.path); }, "A folder");
-    ExpectRefused([&] { ReadFile("/dev/zero"); }, "A device");
+    ExpectRefused([&] { ReadFile(folder.path, testFileLimit); }, "A folder");
+    ExpectRefused([&] { ReadFile("/dev/zero", testFileLimit); }, "A device");
     EXPECT_NO_THROW(File(folder.path, O_RDONLY | O_DIRECTORY));
 }
 
@@ -41,11 +99,91 @@ TEST(Files, AReplacementGoesOnOverWhateverAnEarlierOneLeftBehind) {
         FifoWatch watch(Path(file) += ".new");
         ReplaceFile(file, AsBytes("second"));
         EXPECT_FALSE(watch.HadToStepIn());
-        EXPECT_EQ(ReadTextFile(file), "second");
+        EXPECT_EQ(ReadTextFile(file, testFileLimit), "second");
     }
-    EXPECT_EQ(ReadTextFile(linked), "kept");
+    EXPECT_EQ(ReadTextFile(linked, testFileLimit), "kept");
     EXPECT_FALSE(std::filesystem::exists(Path(file) += ".new"));
+}
+
+TEST(Files, AFileIsReadWithinItsLimitWhateverItsKind) {
+    const TemporaryFolder folder;
+    const Path sparse = folder.path / "sparse";
+    File(sparse, O_WRONLY | O_CREAT).Truncate(uint64_t(1) << 33);
+    ExpectRefused([&] { ReadFile(sparse, 1 << 20); }, "A sparse file of 8 GiB", "holds more than 1048576 bytes");
+    ReplaceFile(sparse, Bytes(1000, 'x'));
+    EXPECT_EQ(ReadFile(sparse, 1000).size(), 1000u);
+    ExpectRefused([&] { ReadFile(sparse, 999); }, "A file one byte too long", "holds more than 999 bytes");
+
+    ExpectRefused([&] { ReadFile("/dev/zero", 1000, FileKind::RegularOrStream); }, "An endless device",
+                  "holds more than 1000 bytes");
+    const Path fifo = folder.path / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { File(fifo, O_WRONLY, FileKind::RegularOrStream).Write(AsBytes("seed: 7\n")); });
+    // The reader's open may come first, so it waits for the writer's text as a blocking read does.
+    std::string text;
+    while (text.empty()) text = ReadTextFile(fifo, 1000, FileKind::RegularOrStream);
+    writer.join();
+    EXPECT_EQ(text, "seed: 7\n");
+    ExpectRefused([&] { ReadFile(fifo, 1000); }, "A FIFO where a regular file is wanted");
+}
+
+TEST(Files, AnOpenThatALeaseHoldsUpWaitsForIt) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "leased";
+    ReplaceFile(file, AsBytes("kept"));
+    const LeaseHolder lease(file);
+    EXPECT_EQ(ReadTextFile(file, 100), "kept");
+}
+
+TEST(Files, AFailedOpenLeavesNoDescriptorOpen) {
+    const TemporaryFolder folder;
+    ReplaceFile(folder.path / "file", AsBytes("kept"));
+    const size_t before = OpenDescriptors();
+    examiningFails = true;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        ExpectRefused([&] { ReadFile(folder.path / "file", 100); }, "A file that cannot be examined", "examine");
+    }
+    examiningFails = false;
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST(Files, WhatIsWrittenIsNeverReachedThroughALink) {
+    const TemporaryFolder folder;
+    const Path outside = folder.path / "outside";
+    ReplaceFile(outside, AsBytes("kept"));
+    const Path link = folder.path / "link";
+    const Path dangling = folder.path / "dangling";
+    std::filesystem::create_symlink(outside, link);
+    std::filesystem::create_symlink(folder.path / "created", dangling);
+    for (const int flags : {O_WRONLY | O_APPEND, O_WRONLY | O_CREAT | O_TRUNC, O_RDWR}) {
+        ExpectRefused([&] { File(link, flags).Write(AsBytes("x")); }, "A link", "it is a symbolic link");
+        ExpectRefused([&] { File(dangling, flags | O_CREAT); }, "A dangling link", "it is a symbolic link");
+    }
+    EXPECT_EQ(ReadTextFile(link, 100), "kept");
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "created"));
+}
+
+TEST(Files, AFolderInTheWayOfAReplacementIsSetAside) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "file";
+    for (const Path& inTheWay : {file, Path(file) += ".new"}) {
+        std::filesystem::create_directories(inTheWay / "inside");
+        ReplaceFile(file, AsBytes("written"));
+        EXPECT_EQ(ReadTextFile(file, 100), "written");
+        EXPECT_TRUE(std::filesystem::is_directory(Path(inTheWay) += ".unreadable-1"));
+    }
 }
 
 }  // namespace
 }  // namespace ossmark
+
+/// Stands in for the C library's, so that a test can make it fail.
+extern "C" int fstat(int descriptor, struct stat* status) noexcept {
+    using Examine = int (*)(int, struct stat*);
+    static const auto real = reinterpret_cast<Examine>(dlsym(RTLD_NEXT, "fstat"));
+    if (ossmark::examiningFails) {
+        errno = EIO;
+        return -1;
+    }
+    return real(descriptor, status);
+}

@@ -9,6 +9,8 @@
 #include <csignal>
 #include <thread>
 
+#include "support/FileLimit.h"
+
 namespace ossmark {
 
 bool Eventually(const std::function<bool()>& condition, double seconds) {
@@ -47,7 +49,7 @@ Process::~Process() {
 }
 
 std::string Process::Output() const {
-    return ReadTextFile(folder.path / "output");
+    return ReadTextFile(folder.path / "output", testFileLimit);
 }
 
 bool Process::HasEnded() {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "base/Strings.h"
+#include "support/FileLimit.h"
 
 namespace ossmark {
 
@@ -32,7 +33,7 @@ void VirtualDisplay::Click(Vec2 pixel) const {
 }
 
 Bytes VirtualDisplay::Picture() const {
-    const Bytes file = ReadFile(frameBuffer.path / "Xvfb_screen0");
+    const Bytes file = ReadFile(frameBuffer.path / "Xvfb_screen0", testFileLimit);
     return {file.end() - size.x * size.y * 4, file.end()};
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/save/SaveText.h"
 #include "online/telemetry/GameEvents.h"
 #include "online/telemetry/TrackingManager.h"
+#include "support/FullDisk.h"
 
 namespace ossmark {
 namespace {
@@ -116,13 +117,14 @@ TEST_F(ProfileTest, ASaveThatFailsIsLoggedAndMadeGoodByTheNext) {
     const int initial = StoredCoins();
     Get<Inventory>().currencies.SetCoins(777);
 
-    std::filesystem::create_directory(folder.path / "save.new");
-    Get<SaveManager>().DoSave();
+    {
+        const FullDisk full;
+        Get<SaveManager>().DoSave();
+    }
     EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
     EXPECT_TRUE(Get<SaveManager>().ShouldSave(Chunks::INVENTORY));
     EXPECT_EQ(StoredCoins(), initial);
 
-    std::filesystem::remove(folder.path / "save.new");
     game.reset();
     EXPECT_EQ(StoredCoins(), 777);
 }

@@ -9,6 +9,7 @@
 #include "foundation/save/SaveStore.h"
 #include "foundation/save/SaveText.h"
 #include "support/FifoWatch.h"
+#include "support/FileLimit.h"
 #include "support/LogCapture.h"
 
 namespace ossmark {
@@ -68,7 +69,7 @@ TEST_F(SaveStoreTest, KeepsWhatWasCommittedAndNothingInTheClear) {
     EXPECT_EQ(Coins(), -1);
     Save({1, 2});
     EXPECT_EQ(Coins(), 2);
-    EXPECT_EQ(ReadTextFile(file).find("coins"), std::string::npos);
+    EXPECT_EQ(ReadTextFile(file, testFileLimit).find("coins"), std::string::npos);
     SaveStore::Delete(file);
     EXPECT_EQ(Coins(), -1);
     EXPECT_TRUE(log.Take(LogLevel::Error).empty());
@@ -83,7 +84,7 @@ TEST_F(SaveStoreTest, SetsADamagedSaveAsideAndGoesOnFromThePreviousOne) {
     int count = 0;
     for (const auto& damage : damages) {
         Save({1, 2});
-        Bytes damaged = ReadFile(file);
+        Bytes damaged = ReadFile(file, testFileLimit);
         damage(damaged);
         ReplaceFile(file, damaged);
 
@@ -91,7 +92,7 @@ TEST_F(SaveStoreTest, SetsADamagedSaveAsideAndGoesOnFromThePreviousOne) {
         EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
         Save({3});
         EXPECT_EQ(Coins(), 3);
-        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++count))), damaged);
+        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++count)), testFileLimit), damaged);
     }
 }
 
@@ -107,7 +108,7 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
             store.Write("PURSE", {{"coins", 2}, {"nested", Nested(depth)}});
             store.Commit();
         });
-        const Bytes deep = ReadFile(file);
+        const Bytes deep = ReadFile(file, testFileLimit);
 
         EXPECT_EQ(Coins(), isRead ? 2 : 1) << depth;
         const std::vector<std::string> errors = log.Take(LogLevel::Error);
@@ -116,7 +117,7 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
         EXPECT_NE(errors[0].find(fmt::format("more than {} deep", maxSaveDepth)), std::string::npos) << errors[0];
         Save({3});
         EXPECT_EQ(Coins(), 3);
-        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside))), deep);
+        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside)), testFileLimit), deep);
     }
 }
 
@@ -152,10 +153,10 @@ TEST_F(SaveStoreTest, WhatIsNoRegularFileIsUnreadableAndSetAsideWithoutWaitingOn
 
 TEST_F(SaveStoreTest, AnotherPasswordStartsANewGameAndLosesNeitherFile) {
     Save({1, 2});
-    const Bytes last = ReadFile(file);
+    const Bytes last = ReadFile(file, testFileLimit);
     EXPECT_EQ(Coins("another"), -1);
     Save({7, 8});
-    EXPECT_EQ(ReadFile(folder.path / "save.unreadable-1"), last);
+    EXPECT_EQ(ReadFile(folder.path / "save.unreadable-1", testFileLimit), last);
     EXPECT_TRUE(std::filesystem::exists(folder.path / "save.previous.unreadable-1"));
 }
 

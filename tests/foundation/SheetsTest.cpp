@@ -6,6 +6,7 @@
 #include "foundation/sheets/AssetStreamProvider.h"
 #include "foundation/sheets/Database.h"
 #include "sheets/SheetCompiler.h"
+#include "support/FileLimit.h"
 
 namespace ossmark {
 namespace {
@@ -96,7 +97,7 @@ void ExpectMatchesItsEnumerations(const Database& database) {
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->ColumnCount(), static_cast<int>(Sheet::Params::COUNT));
 
-    const std::string csv = ReadTextFile(ExecutableFolder() / "content/Database" / (name + ".csv"));
+    const std::string csv = ReadTextFile(ExecutableFolder() / "content/Database" / (name + ".csv"), testFileLimit);
     const auto headings = Split(Split(std::string_view(csv).substr(csv.find("ID:id")), '\n').front(), ',');
     for (size_t column = 1; column < headings.size(); ++column) {
         EXPECT_EQ(Trim(Split(headings[column], ':').front()), EnumName(static_cast<typename Sheet::Params>(column)));

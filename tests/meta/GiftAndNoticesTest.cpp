@@ -5,6 +5,7 @@
 #include "foundation/profile/Preferences.h"
 #include "meta/MetaTest.h"
 #include "meta/gift/TimeGiftManager.h"
+#include "support/FileLimit.h"
 
 namespace ossmark {
 namespace {
@@ -139,7 +140,7 @@ TEST(NotificationCenterTest, TheDesktopGetsTheTextsAsPlainArguments) {
     setenv("PATH", folder.path.c_str(), 1);
     ShowOnDesktop({.name = "Ossmark"}, {.text = "-u $(reboot); x"});
     setenv("PATH", searched.c_str(), 1);
-    EXPECT_EQ(ReadTextFile(folder.path / "notify-send.out"),
+    EXPECT_EQ(ReadTextFile(folder.path / "notify-send.out", testFileLimit),
               "--app-name=Ossmark|--urgency=normal|--|Ossmark|-u $(reboot); x|");
 }
 

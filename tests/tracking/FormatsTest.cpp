@@ -1,6 +1,7 @@
 #include <sstream>
 
 #include "base/Strings.h"
+#include "support/FileLimit.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/EpochTime.h"
 #include "tracking/core/Hashing.h"
@@ -57,11 +58,11 @@ using SlotFormat = StorageFixture;
 TEST_F(SlotFormat, BlocksCarryTheirLengthAndChecksum) {
     EXPECT_EQ(Hashing::KnuthHash({}), 715827882u);
     StorageSlot("a.slot", context).Create()->Write(AsBytes("abc"));
-    EXPECT_EQ(ToHex(ReadFile(folder.path / "a.slot")), "01003c0a0300d7fcb048616263");
+    EXPECT_EQ(ToHex(ReadFile(folder.path / "a.slot", testFileLimit)), "01003c0a0300d7fcb048616263");
 
     context.storageContext.encrypter = std::make_shared<XXTEAEncrypter>(1);
     StorageSlot("a.slot", context).Create()->Write(Bytes(2500));
-    const std::string hex = ToHex(ReadFile(folder.path / "a.slot"));
+    const std::string hex = ToHex(ReadFile(folder.path / "a.slot", testFileLimit));
     EXPECT_EQ(hex.size() / 2, 2530u);
     EXPECT_EQ(hex.substr(2 * 1034, 12), "01003c0a0004");
     EXPECT_EQ(hex.substr(2 * 2068, 12), "01003c0ac401");
@@ -85,7 +86,7 @@ TEST_F(SlotFormat, EventsOfAnyLengthComeBackThroughBothFormattersAndTheCipher) {
 TEST_F(SlotFormat, DamageIsNamedAndBreaksTheReader) {
     const StorageSlot slot("a.slot", context);
     EventWriter(slot, context.storageContext).Write(Stored(1));
-    const Bytes sound = ReadFile(folder.path / "a.slot");
+    const Bytes sound = ReadFile(folder.path / "a.slot", testFileLimit);
     const std::pair<void (*)(Bytes&), std::string> cases[] = {
         {[](Bytes& file) { ++file.back(); }, "Block hashsum check has failed"},
         {[](Bytes& file) { file.resize(4); }, "Stream data is invalid"},
@@ -114,7 +115,7 @@ TEST_F(SlotFormat, TheSessionFileHasItsKeysInOrderAndReadsBack) {
     EXPECT_EQ(session->CreateEventToken(), 1);
     clock.Advance(26h + 3min + 4500ms);
     session.emplace(context, testClientId);
-    EXPECT_EQ(ReadTextFile(folder.path / "tracking.sess.info").substr(10),
+    EXPECT_EQ(ReadTextFile(folder.path / "tracking.sess.info", testFileLimit).substr(10),
               R"({"id":1,"gameTime":"1.02:03:04.5000000","installTimeStamp":"2024-05-01T10:20:30.1234567Z",)"
               R"("installId":)" +
                   std::to_string(installId) +
@@ -132,7 +133,7 @@ TEST_F(SlotFormat, TheSessionFileHasItsKeysInOrderAndReadsBack) {
 
 TEST_F(SlotFormat, TheDepotDescriptorHasItsKeysInOrder) {
     PersistentStorageDepot(context, options).SetEventScope(EventScope(std::make_shared<ValueMap>(ValueMap{{"k", 1}})));
-    std::string text = ReadTextFile(folder.path / "storage.desc").substr(10);
+    std::string text = ReadTextFile(folder.path / "storage.desc", testFileLimit).substr(10);
     for (size_t end; (end = text.find(".slot")) != std::string::npos;) text.replace(end - 12, 17, "*");
     EXPECT_EQ(text, R"({"DefaultScope":{"Parameters":{"k":1}},"Descriptors":[{"Scope":{"Parameters":{"k":1}},)"
                     R"("Descriptor":{"Normal":{"Active":"*","Buffered":[]},"Batchable":{"Active":"*","Buffered":[]},)"

@@ -1,4 +1,5 @@
 #include "support/FakeDevicePlugin.h"
+#include "support/FileLimit.h"
 #include "support/LogCapture.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/Exceptions.h"
@@ -52,7 +53,7 @@ protected:
 
 TEST_F(Policy, TellsFirstLaunchResumeLaunchCrashAndRestartApart) {
     LaunchWithPolicy();
-    const Bytes whileRunning = ReadFile(folder.path / "events.bin");
+    const Bytes whileRunning = ReadFile(folder.path / "events.bin", testFileLimit);
     clock.Advance(7500ms);
     tracker->Suspend();
     clock.Advance(150s);
@@ -130,10 +131,10 @@ TEST(KeyValueStorage, KeepsItsSetsInOneEncipheredFile) {
     WriteBytes(file, AsBytes("ten bytes!"));
     GlobalKeyValueStorage store(folder.path);
     store.Get("unwritten").Save();
-    EXPECT_EQ(ReadTextFile(file), "ten bytes!");
+    EXPECT_EQ(ReadTextFile(file, testFileLimit), "ten bytes!");
 
     store.Get("s").Set("a", "text").Set("b", ValueMap()).Save();
-    Bytes bytes = ReadFile(file);
+    Bytes bytes = ReadFile(file, testFileLimit);
     XXTEA::Decrypt(bytes, {'e', 'v', 'e', 'n'});
     EXPECT_EQ(AsText(bytes), std::string(R"({"unwritten":{},"s":{"a":"text","b":{}}})"));
     {

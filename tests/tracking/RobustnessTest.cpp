@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "support/FakeDevicePlugin.h"
+#include "support/FileLimit.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/Json.h"
 #include "tracking/core/Session.h"
@@ -72,7 +73,7 @@ protected:
     /// Damages either the file's bytes, or the text inside sound blocks, which gets past the checksums.
     void Mutate(const Path& path) {
         const StorageSlot slot(path.filename(), context);
-        if (random() % 3 == 0) return WriteBytes(path, Mutated(ReadFile(path)));
+        if (random() % 3 == 0) return WriteBytes(path, Mutated(ReadFile(path, testFileLimit)));
         const std::string text = ToJson(slot.ReadValue());
         slot.Create()->Write(Mutated({text.begin(), text.end()}));
     }

@@ -10,7 +10,7 @@ int main(int count, char** arguments) {
         return 2;
     }
     try {
-        ReplaceFile(arguments[2], CompileSheet(ReadTextFile(arguments[1]), arguments[1]));
+        ReplaceFile(arguments[2], CompileSheet(ReadTextFile(arguments[1], 16 << 20), arguments[1]));
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

@@ -85,7 +85,7 @@ std::shared_ptr<const void> Content::Load(const std::string& address, const Asse
 
 Node Content::Parse(const std::string& address, const Node* from) const {
     if (!Exists(address)) Fail(from, fmt::format("there is no file \"{}\" in {}", address, folder.string()));
-    return Node::Parse(ReadTextFile(folder / address), address);
+    return Node::Parse(ReadTextFile(folder / address, maxContentFileSize), address);
 }
 
 bool Content::Exists(const std::string& address) const {

@@ -28,6 +28,9 @@ struct AssetKind {
 template <class T>
 const AssetKind& AssetKindOf();
 
+/// The most bytes that one content file holds: the largest shipped is some 20 KB.
+inline constexpr uint64_t maxContentFileSize = 1 << 20;
+
 /// The files of the content folder, each read once, when it is first asked for. An address is a path below the folder.
 /// Whatever is wrong with a file is a ContentError.
 class Content {

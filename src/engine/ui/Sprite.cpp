@@ -7,6 +7,7 @@ namespace ossmark {
 namespace {
 
 constexpr const char* iconList = "/usr/share/fonts-material-design-icons-iconfont/scss/_variables.scss";
+constexpr uint64_t maxIconListSize = 1 << 20;
 
 template <class T>
 void ReadIfGiven(const Node& node, std::string_view key, T& value, Reader& reader) {
@@ -108,7 +109,7 @@ void Sprite::Read(const Node& node, Reader& reader) {
 }
 
 std::optional<Icon> Icon::Named(std::string_view name) {
-    static const std::string list = ReadTextFile(iconList);
+    static const std::string list = ReadTextFile(iconList, maxIconListSize);
     const std::string entry = fmt::format("\"{}\": ", name);
     const size_t found = list.find(entry);
     if (found == list.npos) return std::nullopt;

@@ -14,16 +14,11 @@ constexpr std::string_view signature = "OSMK\x01";
 constexpr size_t saltSize = 16;
 constexpr size_t headerSize = signature.size() + saltSize;
 constexpr int keyIterations = 10'000;
+/// The header, the sealed text and its tag.
+constexpr uint64_t maxStoredSize = headerSize + maxSaveSize + 64;
 
 Path PreviousOf(Path file) {
     return file += ".previous";
-}
-
-Path FreeNameBeside(const Path& file) {
-    for (int number = 1;; ++number) {
-        Path name = fmt::format("{}.unreadable-{}", file.string(), number);
-        if (!std::filesystem::exists(name)) return name;
-    }
 }
 
 }  // namespace
@@ -45,7 +40,7 @@ SaveStore::~SaveStore() = default;
 bool SaveStore::Open(const Path& candidate, std::string_view password) {
     if (!std::filesystem::exists(candidate)) return false;
     try {
-        Bytes stored = ReadFile(candidate);
+        Bytes stored = ReadFile(candidate, maxStoredSize);
         Decrypt(stored, password);
         lastGood = std::move(stored);
         return true;
@@ -64,8 +59,7 @@ bool SaveStore::Open(const Path& candidate, std::string_view password) {
 void SaveStore::SetUnreadableAside() {
     for (; !unreadable.empty(); unreadable.pop_back()) {
         if (!std::filesystem::exists(unreadable.back())) continue;
-        const Path aside = FreeNameBeside(unreadable.back());
-        std::filesystem::rename(unreadable.back(), aside);
+        const Path aside = SetAside(unreadable.back());
         LogWarning("The unreadable save is kept as {}", aside.string());
     }
 }

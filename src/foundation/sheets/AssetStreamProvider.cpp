@@ -5,8 +5,15 @@
 #include "engine/content/Node.h"
 
 namespace ossmark {
+namespace {
 
-AssetStreamProvider::AssetStreamProvider(Path file) : file(std::move(file)), bytes(ReadFile(this->file)) {}
+/// The largest sheet that the build writes is some 3 KB.
+constexpr uint64_t maxSheetSize = 1 << 20;
+
+}  // namespace
+
+AssetStreamProvider::AssetStreamProvider(Path file)
+    : file(std::move(file)), bytes(ReadFile(this->file, maxSheetSize)) {}
 
 uint8_t AssetStreamProvider::ReadByte() {
     return ReadBytes(1).front();

@@ -8,11 +8,13 @@ namespace ossmark::online {
 namespace {
 
 constexpr size_t idBytes = 16;
+/// An id file holds the id in hex, with a line end or some blanks about it.
+constexpr uint64_t maxIdFileSize = 4096;
 
 /// A system image may ship the file empty, or with a word in place of the id.
 std::optional<std::string> ReadId(const Path& file) {
     try {
-        const std::string id(Trim(ReadTextFile(file)));
+        const std::string id(Trim(ReadTextFile(file, maxIdFileSize)));
         if (id.size() == idBytes * 2) return id;
     } catch (const std::system_error&) {
         // No file, no id.

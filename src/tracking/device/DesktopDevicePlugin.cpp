@@ -130,7 +130,7 @@ std::string DesktopDevicePlugin::GetLanguage() const {
 
 std::string DesktopDevicePlugin::GetModel() const {
     try {
-        return std::string(Trim(ReadTextFile("/sys/class/dmi/id/product_name")));
+        return std::string(Trim(ReadTextFile("/sys/class/dmi/id/product_name", 4096)));
     } catch (const std::system_error&) {
         return Kernel().machine;
     }

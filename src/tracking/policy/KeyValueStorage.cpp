@@ -10,6 +10,9 @@
 namespace ossmark::tracking {
 namespace {
 
+/// What is known of the device and the services takes some 2 KB.
+constexpr uint64_t maxStorageSize = 1 << 20;
+
 /// Each word is one byte of the name.
 XXTEA::Key KeyOf(std::string_view name) {
     XXTEA::Key key{};
@@ -60,7 +63,7 @@ ValueSet KeyValueStorage::GetValueSet(std::string_view name) {
 
 ValueMap KeyValueStorage::Load() const {
     try {
-        Bytes bytes = ReadFile(storagePath);
+        Bytes bytes = ReadFile(storagePath, maxStorageSize);
         XXTEA::Decrypt(bytes, cryptoKey);
         const ValueMap sets = ParseJson(AsText(bytes)).Get<ValueMap>();
         const auto isSet = [](const ValueMap::Entry& entry) { return entry.value.If<ValueMap>() != nullptr; };

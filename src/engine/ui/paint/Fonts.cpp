@@ -17,6 +17,7 @@ constexpr std::array fontFiles{
     "opentype/league-spartan/LeagueSpartan-Medium.otf", "opentype/league-spartan/LeagueSpartan-SemiBold.otf",
     "opentype/league-spartan/LeagueSpartan-Bold.otf", "opentype/league-spartan/LeagueSpartan-Black.otf",
     "truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"};
+constexpr uint64_t maxFontFileSize = 16 << 20;
 constexpr float subpixels = 64;
 
 /// The storage behind an FT_Outline.
@@ -91,7 +92,7 @@ Fonts::Face& Fonts::Open(Typeface typeface) {
     std::unique_ptr<Face>& known = faces[static_cast<size_t>(typeface)];
     if (known) return *known;
     const Path path = Path("/usr/share/fonts") / fontFiles[static_cast<size_t>(typeface)];
-    auto face = std::make_unique<Face>(ReadFile(path));
+    auto face = std::make_unique<Face>(ReadFile(path, maxFontFileSize));
     if (FT_New_Memory_Face(library, face->file.data(), std::ssize(face->file), 0, &face->outlines) != 0 ||
         !stbtt_InitFont(&face->metrics, face->file.data(), 0)) {
         throw std::runtime_error(path.string() + " is not a font");
