@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "app/GameTest.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/profile/Career.h"
@@ -356,6 +358,46 @@ TEST_F(ProfileTest, TrackingHearsOfChangesAndOnlyOfStarsThatAreNew) {
                            {Star, 1}, {Star, 3}, {CardHornet, 10}, {CardHornet, -4}, {CarProto1, 1}, {Coin, -30}}));
     EXPECT_EQ(inventory.stars.GetStars(), 4);
     EXPECT_EQ(inventory.cars.GetCarCards(CAR_LIGHT_1), 6);
+}
+
+TEST_F(ProfileTest, ASpendingOrAChangeThatTheInventoryDoesNotAllowIsRefusedAndChangesNothing) {
+    Start();
+    Inventory& inventory = Get<Inventory>();
+    Cars& cars = inventory.cars;
+    inventory.currencies.SetCoins(10);
+    cars.SetCarCards(CAR_MEDIUM_1, 3);
+    cars.SetCarLevel(CAR_MEDIUM_1, 9);
+    cars.UnlockCar(CAR_LIGHT_1);
+    cars.SetCarLevel(CAR_LIGHT_1, 4);
+    int events = 0;
+    const Subscription counting = Get<TrackingManager>().eventPushed.Subscribe([&](const auto&) { ++events; });
+    const auto holdings = [&] {
+        return fmt::format("{} coins, {} cards, levels {} {}, {}", inventory.currencies.Coins(),
+                           cars.GetCarCards(CAR_MEDIUM_1), cars.GetCarLevel(CAR_MEDIUM_1),
+                           cars.GetCarLevel(CAR_LIGHT_1), cars.IsUnlocked(CAR_LIGHT_1));
+    };
+    const std::string before = holdings();
+
+    const std::pair<const char*, std::function<bool()>> refused[] = {
+        {"more coins than there are", [&] { return inventory.currencies.ConsumeCoins(11, SpendAction::Upgrade, {}); }},
+        {"fewer coins than none", [&] { return inventory.currencies.ConsumeCoins(-1, SpendAction::Upgrade, {}); }},
+        {"more cards than there are", [&] { return cars.ConsumeCards(CAR_MEDIUM_1, 4, SpendAction::Upgrade, {}); }},
+        {"fewer cards than none", [&] { return cars.ConsumeCards(CAR_MEDIUM_1, -1, SpendAction::Upgrade, {}); }},
+        {"an upgrade at the top level", [&] { return cars.UpgradeCar(CAR_MEDIUM_1); }},
+        {"a level past the top", [&] { return cars.SetCarLevel(CAR_LIGHT_1, 10); }},
+        {"a level below the first", [&] { return cars.SetCarLevel(CAR_LIGHT_1, -1); }},
+        {"the unlock of an unlocked car", [&] { return cars.UnlockCar(CAR_LIGHT_1); }},
+    };
+    for (const auto& [change, make] : refused) {
+        EXPECT_FALSE(make()) << change;
+        EXPECT_EQ(holdings(), before) << change;
+    }
+    EXPECT_EQ(events, 0);
+
+    EXPECT_TRUE(inventory.currencies.ConsumeCoins(10, SpendAction::Upgrade, {}));
+    EXPECT_TRUE(cars.ConsumeCards(CAR_MEDIUM_1, 3, SpendAction::Upgrade, {}));
+    EXPECT_TRUE(cars.UpgradeCar(CAR_LIGHT_1));
+    EXPECT_EQ(holdings(), "0 coins, 0 cards, levels 9 5, true");
 }
 
 }  // namespace
