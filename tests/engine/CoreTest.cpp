@@ -127,6 +127,9 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         aliases += fmt::format(", A{0}: &A{0} [{1}]", step, fmt::join(std::vector(10, before), ", "));
     }
     aliases += "}";
+    const auto tenfold = [](const std::string& base) {
+        return fmt::format("[{}]", fmt::join(std::vector(10, base.empty() ? "{}" : "{base: " + base + "}"), ", "));
+    };
     const std::pair<std::string, const char*> cases[] = {
         {"components: {Prob: {}}", "unknown component type \"Prob\""},
         {"components: {Probe: {sped: 1}}", "Probe has no field \"sped\""},
@@ -143,8 +146,14 @@ TEST_F(CoreTest, ContentErrorsNameFileAndLine) {
         {"components: " + deep, "it nests values too deeply"},
         {manyKeys, "\"K5\" is given twice"},
         {aliases, "its aliases repeat too much"},
+        {"children: " + tenfold("Fan1.prefab"), "its template makes more than 20000 objects"},
     };
     Write("Moving.prefab", "components: {Mover: }");
+    // Each file holds ten of the next: ten objects, then a hundred, and so on.
+    Write("Fan4.prefab", "children: " + tenfold(""));
+    for (int step = 3; step > 0; --step) {
+        Write(fmt::format("Fan{}.prefab", step), "children: " + tenfold(fmt::format("Fan{}.prefab", step + 1)));
+    }
     Write("Huge.prefab", "name: Huge\n" + std::string(maxContentFileSize, '#'));
     Write("Parked.prefab", "{base: Moving.prefab, remove: [Mover]}");
     for (const auto& [line, problem] : cases) {

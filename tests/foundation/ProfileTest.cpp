@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 #include "app/GameTest.h"
 #include "foundation/audio/AudioManager.h"
 #include "foundation/profile/Career.h"
@@ -218,10 +220,21 @@ std::string Nested(int depth) {
     return std::string(depth, '[') + "0" + std::string(depth, ']');
 }
 
+/// `, "m1": 0, "m2": 0` and so on, that many members.
+std::string Members(int count) {
+    std::string members;
+    for (int member = 1; member <= count; ++member) members += fmt::format(R"(, "m{}": 0)", member);
+    return members;
+}
+
 TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) {
     const auto refused = [](std::string_view name) { return fmt::format("\"{}\" is not valid and is ignored", name); };
     const auto tooDeep = [&](std::string_view name) {
         return refused(name) + fmt::format(": it nests values more than {} deep", maxSaveDepth);
+    };
+    const auto unreadable = [&](std::string_view name) { return refused(name) + ": it cannot be read"; };
+    const auto tooWide = [&](std::string_view name) {
+        return refused(name) + fmt::format(": an object in it has more than {} members", maxSaveMembers);
     };
     struct Case {
         std::string chunk, record, text, warning;
@@ -238,6 +251,18 @@ TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) 
         {"USER_PROFILE", "USER_PROFILE", "[16, 2, true]", refused("USER_PROFILE")},
         {"CAREER", "GARAGE", R"({"seasonStates": {"ID": 1}})", refused("seasonStates")},
         {"INVENTORY", "Stars", R"({"ID": 65696302})", refused("Stars")},
+        {"INVENTORY", "Stars", "[1e400]", unreadable("Stars")},
+        {"INVENTORY", "Stars", R"([{"ID": -1e400, "RESULT": [true]}])", unreadable("Stars")},
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": 1e400, "gender": 212301})", unreadable("USER_PROFILE")},
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": -1e400})", unreadable("USER_PROFILE")},
+        {"CAREER", "GARAGE", R"({"seasonStates": [], "currentSeasonIdx": 1e400})", unreadable("GARAGE")},
+        {"CAREER", "GARAGE", R"({"currentSeasonIdx": -1e400})", unreadable("GARAGE")},
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": "x")" + Members(maxSaveMembers - 1) + "}", refused("age")},
+        {"USER_PROFILE", "USER_PROFILE", R"({"age": "x")" + Members(maxSaveMembers) + "}", tooWide("USER_PROFILE")},
+        {"INVENTORY", "Stars", "[{" + Members(maxSaveMembers + 1).substr(1) + "}]", tooWide("Stars")},
+        {"USER_PROFILE", "USER_PROFILE",
+         R"({"age": "\")" + std::string(maxSaveDepth + 1, '[') + std::string(maxSaveMembers + 1, ':') + R"(\\"})",
+         refused("age")},
     };
     for (const Case& each : cases) {
         SaveObject chunks = {{"INVENTORY", {{"SCAmount", 9999}}}};
@@ -251,6 +276,48 @@ TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) 
         const auto says = [&](const std::string& line) { return line.find(each.warning) != line.npos; };
         EXPECT_TRUE(std::ranges::any_of(warnings, says)) << shown << "\n"
                                                          << fmt::format("{}", fmt::join(warnings, "\n"));
+        game.reset();
+        EXPECT_EQ(StoredCoins(), 9999) << shown;
+    }
+}
+
+/// A JSON array of `count` copies of `element`.
+std::string Repeated(std::string_view element, int count) {
+    std::vector<std::string_view> copies(count, element);
+    return fmt::format("[{}]", fmt::join(copies, ","));
+}
+
+TEST_F(ProfileTest, AnEntryOfAListThatIsIgnoredOverAndOverIsToldInOneLineWithACount) {
+    constexpr int count = 1000;
+    struct Case {
+        std::string chunk, record, text;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"INVENTORY", "Stars", Repeated("1", count), {"Stars"}},
+        {"INVENTORY", "Stars", Repeated(R"({"ID": "x", "RESULT": 1})", count), {"RESULT", "ID"}},
+        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated("1", count) + "}", {"seasonStates"}},
+        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated(R"({"ID": "x"})", count) + "}", {"ID"}},
+        {"CAREER", "GARAGE", R"({"seasonStates": [{"nodeStates": )" + Repeated("3", count) + "}]}", {"nodeStates"}},
+        {"CAREER",
+         "GARAGE",
+         R"({"seasonStates": [{"nodeStates": )" + Repeated(R"({"id": 48918683, "state": 9})", count) + "}]}",
+         {"state"}},
+    };
+    for (const Case& each : cases) {
+        SaveObject chunks = {{"INVENTORY", {{"SCAmount", 9999}}}};
+        chunks[each.chunk][each.record] = each.text;
+        StartFrom(chunks.dump());
+
+        const std::string shown = each.text.substr(0, 48);
+        EXPECT_EQ(Get<Inventory>().currencies.Coins(), 9999) << shown;
+        const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+        EXPECT_LT(warnings.size(), 10u) << shown;
+        for (const std::string& name : each.names) {
+            const std::string told =
+                fmt::format("The save's \"{}\" is not valid and is ignored ({} times)", name, count);
+            EXPECT_EQ(std::ranges::count(warnings, told), 1) << shown << "\n" << told;
+        }
     }
 }
 
@@ -291,6 +358,46 @@ TEST_F(ProfileTest, TrackingHearsOfChangesAndOnlyOfStarsThatAreNew) {
                            {Star, 1}, {Star, 3}, {CardHornet, 10}, {CardHornet, -4}, {CarProto1, 1}, {Coin, -30}}));
     EXPECT_EQ(inventory.stars.GetStars(), 4);
     EXPECT_EQ(inventory.cars.GetCarCards(CAR_LIGHT_1), 6);
+}
+
+TEST_F(ProfileTest, ASpendingOrAChangeThatTheInventoryDoesNotAllowIsRefusedAndChangesNothing) {
+    Start();
+    Inventory& inventory = Get<Inventory>();
+    Cars& cars = inventory.cars;
+    inventory.currencies.SetCoins(10);
+    cars.SetCarCards(CAR_MEDIUM_1, 3);
+    cars.SetCarLevel(CAR_MEDIUM_1, 9);
+    cars.UnlockCar(CAR_LIGHT_1);
+    cars.SetCarLevel(CAR_LIGHT_1, 4);
+    int events = 0;
+    const Subscription counting = Get<TrackingManager>().eventPushed.Subscribe([&](const auto&) { ++events; });
+    const auto holdings = [&] {
+        return fmt::format("{} coins, {} cards, levels {} {}, {}", inventory.currencies.Coins(),
+                           cars.GetCarCards(CAR_MEDIUM_1), cars.GetCarLevel(CAR_MEDIUM_1),
+                           cars.GetCarLevel(CAR_LIGHT_1), cars.IsUnlocked(CAR_LIGHT_1));
+    };
+    const std::string before = holdings();
+
+    const std::pair<const char*, std::function<bool()>> refused[] = {
+        {"more coins than there are", [&] { return inventory.currencies.ConsumeCoins(11, SpendAction::Upgrade, {}); }},
+        {"fewer coins than none", [&] { return inventory.currencies.ConsumeCoins(-1, SpendAction::Upgrade, {}); }},
+        {"more cards than there are", [&] { return cars.ConsumeCards(CAR_MEDIUM_1, 4, SpendAction::Upgrade, {}); }},
+        {"fewer cards than none", [&] { return cars.ConsumeCards(CAR_MEDIUM_1, -1, SpendAction::Upgrade, {}); }},
+        {"an upgrade at the top level", [&] { return cars.UpgradeCar(CAR_MEDIUM_1); }},
+        {"a level past the top", [&] { return cars.SetCarLevel(CAR_LIGHT_1, 10); }},
+        {"a level below the first", [&] { return cars.SetCarLevel(CAR_LIGHT_1, -1); }},
+        {"the unlock of an unlocked car", [&] { return cars.UnlockCar(CAR_LIGHT_1); }},
+    };
+    for (const auto& [change, make] : refused) {
+        EXPECT_FALSE(make()) << change;
+        EXPECT_EQ(holdings(), before) << change;
+    }
+    EXPECT_EQ(events, 0);
+
+    EXPECT_TRUE(inventory.currencies.ConsumeCoins(10, SpendAction::Upgrade, {}));
+    EXPECT_TRUE(cars.ConsumeCards(CAR_MEDIUM_1, 3, SpendAction::Upgrade, {}));
+    EXPECT_TRUE(cars.UpgradeCar(CAR_LIGHT_1));
+    EXPECT_EQ(holdings(), "0 coins, 0 cards, levels 9 5, true");
 }
 
 }  // namespace

@@ -121,6 +121,45 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
     }
 }
 
+TEST_F(SaveStoreTest, ASaveWithAnObjectWiderThanASaveMayHoldIsSetAsideAndThePreviousOneUsed) {
+    const auto wide = [](int members) {
+        SaveObject purse = {{"coins", 2}};
+        while (std::ssize(purse) < members) purse[fmt::format("m{}", purse.size())] = 0;
+        return purse;
+    };
+    struct Case {
+        std::string name;
+        SaveObject purse;
+        bool isRead;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"as wide as may be", wide(maxSaveMembers), true, ""},
+        {"too wide", wide(maxSaveMembers + 1), false, fmt::format("more than {} members", maxSaveMembers)},
+    };
+    int aside = 0;
+    for (const Case& each : cases) {
+        SaveStore::Delete(file);
+        Save({1});
+        {
+            SaveStore store(file, "password");
+            store.Write("PURSE", each.purse);
+            store.Commit();
+        }
+        const Bytes stored = ReadFile(file, testFileLimit);
+
+        EXPECT_EQ(Coins(), each.isRead ? 2 : 1) << each.name;
+        const std::vector<std::string> errors = log.Take(LogLevel::Error);
+        ASSERT_EQ(errors.size(), each.isRead ? 0u : 1u) << each.name;
+        if (each.isRead) continue;
+        EXPECT_NE(errors[0].find(each.error), std::string::npos) << errors[0];
+        Save({3});
+        EXPECT_EQ(Coins(), 3);
+        EXPECT_EQ(ReadFile(folder.path / ("save.unreadable-" + std::to_string(++aside)), testFileLimit), stored)
+            << each.name;
+    }
+}
+
 TEST_F(SaveStoreTest, WhatIsNoRegularFileIsUnreadableAndSetAsideWithoutWaitingOnIt) {
     const Path previous = folder.path / "save.previous";
     const auto fifo = [](const Path& at) { return std::make_unique<FifoWatch>(at); };

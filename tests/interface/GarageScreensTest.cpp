@@ -79,6 +79,30 @@ TEST_F(GarageScreensTest, NeitherATopLevelCarNorALockedOneCanBeUpgraded) {
     EXPECT_FALSE(CanPress("Start"));
 }
 
+TEST_F(GarageScreensTest, AnUpgradeThatIsNotPaidForOrPastTheTopChangesNothingWhateverItsButtonShows) {
+    struct Case {
+        const char* name;
+        CARS_CARS::ID car;
+        int level, coins, cards;
+    };
+    for (const Case& c : {Case{"too few coins and cards", CAR_MEDIUM_1, 2, 10, 0},
+                          {"too few coins", CAR_MEDIUM_1, 2, proto.levelDatas[2].currencyToUpgrade - 1, 999},
+                          {"too few cards", CAR_MEDIUM_1, 2, 9999, proto.levelDatas[2].cardsToNextLevel - 1},
+                          {"the top level", CAR_MEDIUM_1, proto.levelsCount - 1, 9999, 999},
+                          {"a locked car", CAR_LIGHT_1, 0, 9999, 999}}) {
+        inventory.cars.SetCarLevel(c.car, c.level);
+        inventory.cars.SetCarCards(c.car, c.cards);
+        inventory.currencies.SetCoins(c.coins);
+        OpenFor({});
+        SwitchTo(c.car);
+        world.FindComponent<ScreenGarage>()->OnUpgradePressed();
+        EXPECT_EQ(inventory.cars.GetCarLevel(c.car), c.level) << c.name;
+        EXPECT_EQ(inventory.cars.GetCarCards(c.car), c.cards) << c.name;
+        EXPECT_EQ(inventory.currencies.Coins(), c.coins) << c.name;
+        EXPECT_EQ(TextAt("Level/Label"), fmt::format("Level {}", c.level + 1)) << c.name;
+    }
+}
+
 TEST_F(GarageScreensTest, ARequiredCarBarsTheStartAndARecommendedOneDoesNot) {
     inventory.cars.UnlockCar(CAR_HEAVY_1);
     for (const auto& [mission, required] : {std::pair(Mission::S_01_M_11, true), {Mission::S_01_M_10, false}}) {

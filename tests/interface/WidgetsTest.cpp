@@ -10,9 +10,11 @@ namespace {
 
 class WidgetsTest : public InterfaceTest {
 protected:
+    /// Shown for a frame, before which no control takes a press.
     void Build(const std::string& children) {
         game.host.screenSize = {1920, 1080};
         game.InstantiateText("components: {Canvas: }\nchildren:" + children);
+        game.Step();
     }
 
     /// Left, top, right and bottom in pixels.
@@ -76,6 +78,25 @@ TEST_F(WidgetsTest, AClickNeedsAPressAndAReleaseOnAnUncoveredButton) {
     game.Click(middle);
     EXPECT_EQ(clicks, 1);
     EXPECT_FALSE(ui.ClickPoint(At("Go")));
+}
+
+TEST_F(WidgetsTest, AControlTakesNoPressBeforeItsFirstFrame) {
+    game.host.screenSize = {1920, 1080};
+    game.InstantiateText("components: {Canvas: }\nchildren:\n  - {name: Go, base: UI/PrimaryButton.prefab}");
+    int clicks = 0;
+    const Subscription counting = At<Button>("Go").onClick.Subscribe([&] { ++clicks; });
+    const Vec2 middle = PixelOf("Go");
+    const auto clickInOneFrame = [&] {
+        game.host.Send(PointerEvent{Phase::Down, middle});
+        game.host.Send(PointerEvent{Phase::Up, middle});
+        game.Step();
+    };
+    EXPECT_FALSE(ui.ClickPoint(At("Go")));
+    clickInOneFrame();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(ui.ClickPoint(At("Go")));
+    clickInOneFrame();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WidgetsTest, AScrollViewTakesDragsFromItsButtonsGlidesAndStopsAtItsEnds) {

@@ -90,7 +90,8 @@ TEST_F(NoticesTest, TheGiftsNoticeKeepsOutOfTheQuietHours) {
     EXPECT_FALSE(center.Pending().contains(giftId));
 
     SetGiftDue(3h);
-    gift.ClaimReward();
+    clock.SetUtcNow(Local(today, 3h));
+    ASSERT_TRUE(gift.ClaimReward());
     PauseAt(6h);
     EXPECT_FALSE(center.Pending().contains(giftId));
 }

@@ -30,6 +30,13 @@ private:
     std::map<std::string_view, std::vector<Component*>> byType;
 };
 
+/// Objects in a tree, its root counted.
+size_t CountObjects(const SceneObject& object) {
+    size_t count = 1;
+    for (const auto& child : object.Children()) count += CountObjects(*child);
+    return count;
+}
+
 }  // namespace
 
 void TemplateLoader::Load(const Node& node, const std::string& address, Content::LoadedTemplate& loaded) {
@@ -50,6 +57,14 @@ void TemplateLoader::Unload(const std::string& address) {
 }
 
 std::unique_ptr<SceneObject> TemplateLoader::Start(const Node& node) {
+    std::unique_ptr<SceneObject> object = StartFromBase(node);
+    made += CountObjects(*object);
+    if (made > maxTemplateObjects)
+        node.Fail(fmt::format("its template makes more than {} objects", maxTemplateObjects));
+    return object;
+}
+
+std::unique_ptr<SceneObject> TemplateLoader::StartFromBase(const Node& node) {
     const Node* base = node.Find("base");
     if (!base) return std::make_unique<SceneObject>(content.world, "Object");
     const auto known = content.templates.find(base->Text());

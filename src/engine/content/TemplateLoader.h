@@ -6,6 +6,10 @@
 
 namespace ossmark {
 
+/// The objects that one template makes, those of its bases and of theirs counted: a file can use another many times,
+/// so a few small files could otherwise make more than any memory holds.
+inline constexpr size_t maxTemplateObjects = 20'000;
+
 /// Reads one template: first its objects and components, then their fields, which can so refer to any of them.
 class TemplateLoader {
 public:
@@ -22,7 +26,10 @@ private:
         const Node* fields;
     };
 
+    /// An object for the node, from its base where it has one: with what else the template made, no more than
+    /// maxTemplateObjects.
     std::unique_ptr<SceneObject> Start(const Node& node);
+    std::unique_ptr<SceneObject> StartFromBase(const Node& node);
     void Apply(const Node& node, SceneObject& object);
     /// Fills in `component`, or a new one where it is null.
     void ApplyComponent(const Node& entry, SceneObject& object, Component* component);
@@ -32,6 +39,7 @@ private:
 
     Content& content;
     std::vector<PendingFields> pending;
+    size_t made = 0;
 };
 
 }  // namespace ossmark

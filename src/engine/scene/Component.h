@@ -34,6 +34,8 @@ public:
 
     [[nodiscard]] bool IsEnabled() const { return state.enabled; }
     [[nodiscard]] bool IsActiveAndEnabled() const { return state.live; }
+    /// Whether its OnFirstFrame has run.
+    [[nodiscard]] bool HasStarted() const { return state.started; }
     void SetEnabled(bool enabled);
 
     /// Runs at once up to its first wait, and stops when the object is deactivated. Does nothing on an inactive object.

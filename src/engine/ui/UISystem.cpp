@@ -24,7 +24,19 @@ bool IsLive(const auto& handler) {
     return handler && ComponentOf(*handler).IsActiveAndEnabled();
 }
 
+/// Whether the object and all above it have had their first frame: a screen sets up what it shows then, and until
+/// then its controls show their defaults.
+bool HasShown(const SceneObject* object) {
+    for (; object; object = object->Parent()) {
+        for (const auto& component : object->Components()) {
+            if (component->IsActiveAndEnabled() && !component->HasStarted()) return false;
+        }
+    }
+    return true;
+}
+
 IPointerHandler* HandlerFrom(const SceneObject* object) {
+    if (!HasShown(object)) return nullptr;
     for (; object; object = object->Parent()) {
         for (const auto& component : object->Components()) {
             auto* handler = dynamic_cast<IPointerHandler*>(component.get());
@@ -79,7 +91,7 @@ std::optional<Vec2> UISystem::ClickPoint(const SceneObject& object) const {
     for (const Vec2& spot : {Vec2(0.5f), Vec2(0.2f), Vec2(0.8f), Vec2(0.2f, 0.8f), Vec2(0.8f, 0.2f)}) {
         const Vec2 pixel = frame.ToScreen(frame.box.At(spot));
         const SceneObject* hit = ScreenFrame().Contains(pixel) ? HitTest(pixel) : nullptr;
-        if (hit && hit->IsBelow(object)) return pixel;
+        if (hit && hit->IsBelow(object) && HasShown(hit)) return pixel;
     }
     return std::nullopt;
 }

@@ -16,6 +16,8 @@ class Fonts;
 class Painter;
 
 /// Draws the canvases and hands pointers and typing to their controls. It does nothing in a frame that has neither.
+/// A control takes pointers only once it and all above it have had their first frame, so that nothing is pressed in the
+/// state that it was made in; until then it still keeps them from what lies behind it.
 class UISystem final : public System {
 public:
     explicit UISystem(World& world);
@@ -26,7 +28,8 @@ public:
     /// The topmost object that takes or blocks a pointer at this pixel.
     [[nodiscard]] SceneObject* HitTest(Vec2 pixel) const;
 
-    /// A pixel at which a click reaches the object; none while it is hidden, covered or off the screen.
+    /// A pixel at which a click reaches the object; none while it is hidden, covered, off the screen, or not yet
+    /// through its first frame.
     [[nodiscard]] std::optional<Vec2> ClickPoint(const SceneObject& object) const;
 
     /// The topmost active object whose path ends in `path`, such as "Buttons/Resume".

@@ -20,7 +20,8 @@ CarState& Cars::GetCarState(CARS_CARS::ID carId) {
     return entry->second;
 }
 
-void Cars::SetCarLevel(CARS_CARS::ID carId, int level) {
+bool Cars::SetCarLevel(CARS_CARS::ID carId, int level) {
+    if (level < 0 || level >= Cell(carId, CARS_CARS::Params::LEVELS)) return false;
     CarsProgress progress;
     progress.carId = static_cast<ItemName>(Cell(carId, CARS_CARS::Params::TRACKING_ID));
     progress.carCardsAmount = GetCarCards(carId);
@@ -29,18 +30,22 @@ void Cars::SetCarLevel(CARS_CARS::ID carId, int level) {
     GetCarState(carId).carLevel = level;
     saveManager->MarkToSave(Chunks::INVENTORY);
     OnCarStateChanged.Raise(carId);
+    return true;
 }
 
-void Cars::UpgradeCar(CARS_CARS::ID carId) {
-    SetCarLevel(carId, GetCarLevel(carId) + 1);
+bool Cars::UpgradeCar(CARS_CARS::ID carId) {
+    if (!SetCarLevel(carId, GetCarLevel(carId) + 1)) return false;
     OnCarUpgrade.Raise(carId);
+    return true;
 }
 
-void Cars::UnlockCar(CARS_CARS::ID carId) {
+bool Cars::UnlockCar(CARS_CARS::ID carId) {
+    if (IsUnlocked(carId)) return false;
     GetCarState(carId).isUnlocked = true;
     SetCarLevel(carId, 0);
     saveManager->MarkToSave(Chunks::INVENTORY, true);
     OnCarStateChanged.Raise(carId);
+    return true;
 }
 
 int Cars::GetCarCards(CARS_CARS::ID carId) const {
@@ -59,10 +64,12 @@ void Cars::AddCarCards(CARS_CARS::ID carId, int amount, IncomeSource source, Inc
     SetCarCards(carId, SaturatedInt(int64_t{GetCarCards(carId)} + amount));
 }
 
-void Cars::ConsumeCards(CARS_CARS::ID carId, int amount, SpendAction source, ItemName criteria) {
+bool Cars::ConsumeCards(CARS_CARS::ID carId, int amount, SpendAction source, ItemName criteria) {
+    if (amount < 0 || amount > GetCarCards(carId)) return false;
     const auto card = static_cast<ItemName>(Cell(carId, CARS_CARS::Params::CARD_TRACKING_ID));
     tracker->PushEvent(SpendingEvent(amount, card, source, criteria));
-    SetCarCards(carId, SaturatedInt(int64_t{GetCarCards(carId)} - amount));
+    SetCarCards(carId, GetCarCards(carId) - amount);
+    return true;
 }
 
 void Cars::FirstLaunch() {

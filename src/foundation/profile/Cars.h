@@ -20,7 +20,8 @@ struct CarState {
     bool isUnlocked = false;
 };
 
-/// The player's cars and their cards. Whoever spends checks the balance.
+/// The player's cars and their cards. A change that the cars or cards do not allow is refused: it returns false and
+/// changes nothing.
 class Cars final : public ISaveable {
 public:
     static constexpr CARS_CARS::ID startingCar = CARS_CARS::ID::CAR_MEDIUM_1;
@@ -36,14 +37,18 @@ public:
     CarState& GetCarState(CARS_CARS::ID carId);
     int GetCarLevel(CARS_CARS::ID carId) { return GetCarState(carId).carLevel; }
     bool IsUnlocked(CARS_CARS::ID carId) { return GetCarState(carId).isUnlocked; }
-    void SetCarLevel(CARS_CARS::ID carId, int level);
-    void UpgradeCar(CARS_CARS::ID carId);
-    void UnlockCar(CARS_CARS::ID carId);
+    /// Only to one of the car's levels.
+    bool SetCarLevel(CARS_CARS::ID carId, int level);
+    /// Only a car below its top level.
+    bool UpgradeCar(CARS_CARS::ID carId);
+    /// Only a locked car.
+    bool UnlockCar(CARS_CARS::ID carId);
 
     [[nodiscard]] int GetCarCards(CARS_CARS::ID carId) const;
     void SetCarCards(CARS_CARS::ID carId, int amount);
     void AddCarCards(CARS_CARS::ID carId, int amount, IncomeSource source, IncomeCriteria criteria);
-    void ConsumeCards(CARS_CARS::ID carId, int amount, SpendAction source, ItemName criteria);
+    /// Not more than the car has, nor less than nothing.
+    bool ConsumeCards(CARS_CARS::ID carId, int amount, SpendAction source, ItemName criteria);
 
     [[nodiscard]] Chunks Type() const override { return Chunks::CARS; }
     void Write(SaveObject& writer) const override;

@@ -25,9 +25,11 @@ void Currencies::AddCoinsAmount(int amount, IncomeSource source, IncomeCriteria 
     SetCoins(SaturatedInt(int64_t{coins} + amount));
 }
 
-void Currencies::ConsumeCoins(int amount, SpendAction source, ItemName criteria) {
+bool Currencies::ConsumeCoins(int amount, SpendAction source, ItemName criteria) {
+    if (amount < 0 || amount > coins) return false;
     tracker->PushEvent(SpendingEvent(amount, ItemName::Coin, source, criteria));
-    SetCoins(SaturatedInt(int64_t{coins} - amount));
+    SetCoins(coins - amount);
+    return true;
 }
 
 void Currencies::FirstLaunch() {

@@ -10,7 +10,7 @@ class Database;
 class SaveManager;
 class TrackingManager;
 
-/// The player's coins. Whoever spends checks the balance.
+/// The player's coins. Spending refuses what the balance does not cover.
 class Currencies final : public ISaveable {
 public:
     void Construct(SaveManager& saveManager, TrackingManager& tracker, Database& db);
@@ -18,7 +18,8 @@ public:
     [[nodiscard]] int Coins() const { return coins; }
     void SetCoins(int amount);
     void AddCoinsAmount(int amount, IncomeSource source, IncomeCriteria criteria);
-    void ConsumeCoins(int amount, SpendAction source, ItemName criteria);
+    /// False, with nothing changed, for more than the balance or less than nothing.
+    bool ConsumeCoins(int amount, SpendAction source, ItemName criteria);
 
     [[nodiscard]] Chunks Type() const override { return Chunks::CURRENCIES; }
     void Write(SaveObject& writer) const override;

@@ -1,9 +1,11 @@
 // The stored form of every chunk of the profile. A value of the wrong type or out of range gives way to its default,
 // so that it does not take its neighbours with it.
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <vector>
 
 #include "base/Log.h"
 #include "foundation/profile/Career.h"
@@ -40,40 +42,82 @@ std::optional<T> Convert(const SaveObject& value) {
     return std::nullopt;
 }
 
-void LogIgnored(std::string_view name, std::string_view reason = {}) {
-    LogWarning("The save's \"{}\" is not valid and is ignored{}{}", name, reason.empty() ? "" : ": ", reason);
-}
-
-/// Leaves `field` as it is, and answers false, unless the key holds a value that fits it.
-template <class T>
-bool Take(const SaveObject& object, std::string_view key, T& field) {
-    const SaveObject& stored = Member(object, key);
-    const std::optional<T> value = Convert<T>(stored);
-    if (value) field = *value;
-    if (!value && !stored.is_null()) LogIgnored(key);
-    return value.has_value();
-}
-
 constexpr auto anObject = SaveObject::value_t::object;
 constexpr auto anArray = SaveObject::value_t::array;
 
-/// Whether `value` is of the kind asked: a warning that names it when not.
-bool Is(const SaveObject& value, SaveObject::value_t kind, std::string_view name) {
+/// The reading of one chunk. What it ignores is told when it ends, once for each name and reason with a count, so that
+/// a long list of bad entries makes one line.
+class Reading {
+public:
+    Reading() = default;
+    Reading(const Reading&) = delete;
+    Reading& operator=(const Reading&) = delete;
+    ~Reading();
+
+    /// Leaves `field` as it is, and answers false, unless the key holds a value that fits it.
+    template <class T>
+    bool Take(const SaveObject& object, std::string_view key, T& field);
+
+    /// Whether `value` is of the kind asked: a warning that names it when not.
+    bool Is(const SaveObject& value, SaveObject::value_t kind, std::string_view name);
+
+    /// The member under `key` when it is of the kind asked, and null otherwise: logged unless the key is missing.
+    const SaveObject& Part(const SaveObject& object, std::string_view key, SaveObject::value_t kind);
+
+    /// A record that is stored as JSON text, of the kind asked. Null when it is missing, and also, with a warning, when
+    /// it is no such text or goes beyond a bound of a save.
+    SaveObject Record(const SaveObject& chunk, std::string_view key, SaveObject::value_t kind);
+
+private:
+    struct Ignored {
+        std::string name, reason;
+        size_t count = 0;
+    };
+
+    void Ignore(std::string_view name, std::string_view reason = {});
+
+    /// Few: the names are the readers' own.
+    std::vector<Ignored> ignored;
+};
+
+Reading::~Reading() {
+    for (const auto& [name, reason, count] : ignored) {
+        LogWarning("The save's \"{}\" is not valid and is ignored{}{}{}", name, reason.empty() ? "" : ": ", reason,
+                   count > 1 ? fmt::format(" ({} times)", count) : "");
+    }
+}
+
+void Reading::Ignore(std::string_view name, std::string_view reason) {
+    const auto same = [&](const Ignored& each) { return each.name == name && each.reason == reason; };
+    if (const auto found = std::ranges::find_if(ignored, same); found != ignored.end()) {
+        ++found->count;
+    } else {
+        ignored.push_back({std::string(name), std::string(reason), 1});
+    }
+}
+
+template <class T>
+bool Reading::Take(const SaveObject& object, std::string_view key, T& field) {
+    const SaveObject& stored = Member(object, key);
+    const std::optional<T> value = Convert<T>(stored);
+    if (value) field = *value;
+    if (!value && !stored.is_null()) Ignore(key);
+    return value.has_value();
+}
+
+bool Reading::Is(const SaveObject& value, SaveObject::value_t kind, std::string_view name) {
     if (value.type() == kind) return true;
-    LogIgnored(name);
+    Ignore(name);
     return false;
 }
 
-/// The member under `key` when it is of the kind asked, and null otherwise: logged unless the key is missing.
-const SaveObject& Part(const SaveObject& object, std::string_view key, SaveObject::value_t kind) {
+const SaveObject& Reading::Part(const SaveObject& object, std::string_view key, SaveObject::value_t kind) {
     static const SaveObject null;
     const SaveObject& stored = Member(object, key);
     return stored.is_null() || !Is(stored, kind, key) ? null : stored;
 }
 
-/// A record that is stored as JSON text, of the kind asked. Null when it is missing, and also, with a warning, when it
-/// is no such text or nests deeper than a save may.
-SaveObject Record(const SaveObject& chunk, std::string_view key, SaveObject::value_t kind) {
+SaveObject Reading::Record(const SaveObject& chunk, std::string_view key, SaveObject::value_t kind) {
     const SaveObject& stored = Member(chunk, key);
     if (stored.is_null() || stored == "") return {};
     try {
@@ -81,7 +125,7 @@ SaveObject Record(const SaveObject& chunk, std::string_view key, SaveObject::val
         SaveObject record = ParseSaveText(stored.get_ref<const std::string&>());
         if (Is(record, kind, key)) return record;
     } catch (const std::runtime_error& error) {
-        LogIgnored(key, error.what());
+        Ignore(key, error.what());
     }
     return {};
 }
@@ -97,17 +141,17 @@ SaveObject ToJson(const SeasonState& season) {
             {"nodeStates", std::move(nodes)}};
 }
 
-SeasonState ReadSeason(const SaveObject& stored) {
+SeasonState ReadSeason(Reading& reading, const SaveObject& stored) {
     SeasonState season;
-    Take(stored, "ID", season.ID);
-    Take(stored, "isUnlocked", season.isUnlocked);
-    Take(stored, "currentNodeId", season.currentNodeId);
-    for (const SaveObject& storedNode : Part(stored, "nodeStates", anArray)) {
+    reading.Take(stored, "ID", season.ID);
+    reading.Take(stored, "isUnlocked", season.isUnlocked);
+    reading.Take(stored, "currentNodeId", season.currentNodeId);
+    for (const SaveObject& storedNode : reading.Part(stored, "nodeStates", anArray)) {
         CAREER_MISSIONS::ID id{};
-        if (!Is(storedNode, anObject, "nodeStates") || !Take(storedNode, "id", id)) continue;
+        if (!reading.Is(storedNode, anObject, "nodeStates") || !reading.Take(storedNode, "id", id)) continue;
         NodeState& node = season.GetNodeState(id);
-        Take(storedNode, "state", node.state);
-        Take(storedNode, "nextClaimTime", node.nextClaimTime);
+        reading.Take(storedNode, "state", node.state);
+        reading.Take(storedNode, "nextClaimTime", node.nextClaimTime);
     }
     return season;
 }
@@ -119,7 +163,8 @@ void Currencies::Write(SaveObject& writer) const {
 }
 
 void Currencies::Read(const SaveObject& reader, int) {
-    if (!Take(reader, "SCAmount", coins)) FirstLaunch();
+    Reading reading;
+    if (!reading.Take(reader, "SCAmount", coins)) FirstLaunch();
 }
 
 void Cars::Write(SaveObject& writer) const {
@@ -136,14 +181,15 @@ void Cars::Write(SaveObject& writer) const {
 }
 
 void Cars::Read(const SaveObject& reader, int) {
+    Reading reading;
     FirstLaunch();
-    const SaveObject& storedCards = Part(reader, "CarCards", anObject);
-    const SaveObject& storedStates = Part(reader, "CarStates", anObject);
+    const SaveObject& storedCards = reading.Part(reader, "CarCards", anObject);
+    const SaveObject& storedStates = reading.Part(reader, "CarStates", anObject);
     for (auto& [id, state] : carStates) {
-        Take(storedCards, EnumName(id), cards[id]);
-        const SaveObject& stored = Part(storedStates, EnumName(id), anObject);
-        Take(stored, "carLevel", state.carLevel);
-        Take(stored, "isUnlocked", state.isUnlocked);
+        reading.Take(storedCards, EnumName(id), cards[id]);
+        const SaveObject& stored = reading.Part(storedStates, EnumName(id), anObject);
+        reading.Take(stored, "carLevel", state.carLevel);
+        reading.Take(stored, "isUnlocked", state.isUnlocked);
         state.carLevel = std::max(0, std::min(state.carLevel, Cell(id, CARS_CARS::Params::LEVELS) - 1));
     }
     if (std::ranges::none_of(carStates, [](const auto& entry) { return entry.second.isUnlocked; })) {
@@ -158,14 +204,15 @@ void Stars::Write(SaveObject& writer) const {
 }
 
 void Stars::Read(const SaveObject& reader, int) {
-    const SaveObject list = Record(reader, "Stars", anArray);
+    Reading reading;
+    const SaveObject list = reading.Record(reader, "Stars", anArray);
     if (list.is_null()) return;
     results.clear();
     for (const SaveObject& stored : list) {
         MissionResult mission;
-        if (!Is(stored, anObject, "Stars")) continue;
-        const SaveObject& flags = Part(stored, "RESULT", anArray);
-        if (!Take(stored, "ID", mission.id) || flags.is_null()) continue;
+        if (!reading.Is(stored, anObject, "Stars")) continue;
+        const SaveObject& flags = reading.Part(stored, "RESULT", anArray);
+        if (!reading.Take(stored, "ID", mission.id) || flags.is_null()) continue;
         for (size_t i = 0; i < std::min(flags.size(), mission.result.size()); ++i) mission.result[i] = flags[i] == true;
         results.push_back(mission);
     }
@@ -180,14 +227,16 @@ void Career::Write(SaveObject& writer) const {
 }
 
 void Career::Read(const SaveObject& reader, int) {
-    const SaveObject record = Record(reader, "GARAGE", anObject);
+    Reading reading;
+    const SaveObject record = reading.Record(reader, "GARAGE", anObject);
     careerState = {};
-    for (const SaveObject& season : Part(record, "seasonStates", anArray)) {
-        if (Is(season, anObject, "seasonStates")) careerState.seasonStates.push_back(ReadSeason(season));
+    for (const SaveObject& season : reading.Part(record, "seasonStates", anArray)) {
+        if (reading.Is(season, anObject, "seasonStates"))
+            careerState.seasonStates.push_back(ReadSeason(reading, season));
     }
     if (careerState.seasonStates.empty()) return FirstLaunch();
     int& index = careerState.currentSeasonIdx;
-    Take(record, "currentSeasonIdx", index);
+    reading.Take(record, "currentSeasonIdx", index);
     if (index < 0 || index >= std::ssize(careerState.seasonStates)) index = 0;
 }
 
@@ -196,7 +245,9 @@ void Garage::Write(SaveObject& writer) const {
 }
 
 void Garage::Read(const SaveObject& reader, int) {
-    const bool stored = Take(Record(reader, "GARAGE", anObject), "currentCarId", garageState.currentCarId);
+    Reading reading;
+    const bool stored =
+        reading.Take(reading.Record(reader, "GARAGE", anObject), "currentCarId", garageState.currentCarId);
     if (!stored || garageState.currentCarId == CARS_CARS::ID{}) FirstLaunch();
 }
 
@@ -218,11 +269,12 @@ void UserProfile::Write(SaveObject& writer) const {
 }
 
 void UserProfile::Read(const SaveObject& reader, int) {
-    const SaveObject record = Record(reader, "USER_PROFILE", anObject);
+    Reading reading;
+    const SaveObject record = reading.Record(reader, "USER_PROFILE", anObject);
     if (record.is_null()) return FirstLaunch();
-    Take(record, "age", data.age);
-    Take(record, "gender", data.gender);
-    Take(record, "ageGateAccepted", data.ageGateAccepted);
+    reading.Take(record, "age", data.age);
+    reading.Take(record, "gender", data.gender);
+    reading.Take(record, "ageGateAccepted", data.ageGateAccepted);
 }
 
 void TutorialSave::Write(SaveObject& writer) const {
@@ -230,7 +282,9 @@ void TutorialSave::Write(SaveObject& writer) const {
 }
 
 void TutorialSave::Read(const SaveObject& reader, int) {
-    if (!Take(Record(reader, "TUTORIAL_SAVE", anObject), "isPerkTutorialShown", tutorialData.isPerkTutorialShown))
+    Reading reading;
+    if (!reading.Take(reading.Record(reader, "TUTORIAL_SAVE", anObject), "isPerkTutorialShown",
+                      tutorialData.isPerkTutorialShown))
         FirstLaunch();
 }
 

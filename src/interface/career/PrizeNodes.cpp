@@ -19,6 +19,7 @@ void CareerCarNode::Describe(Type<CareerCarNode>& type) {
 }
 
 void CareerCarNode::Claim() {
+    if (State() != States::Unlocked) return;
     inventory->cars.UnlockCar(carToUnlock);
     SwitchState(States::Claimed);
     uiFactory->Create<PopupCarClaim>()->Setup(carToUnlock).Show();
@@ -34,6 +35,7 @@ void CareerFinishNode::Describe(Type<CareerFinishNode>& type) {
 }
 
 void CareerFinishNode::Claim() {
+    if (State() != States::Unlocked) return;
     SwitchState(States::Claimed);
     uiFactory->Open<PopupFinishClaim>();
 }
@@ -48,6 +50,7 @@ void CareerRewardNode::Describe(Type<CareerRewardNode>& type) {
 }
 
 void CareerRewardNode::Claim() {
+    if (State() != States::Unlocked) return;
     const auto criterion = static_cast<IncomeCriteria>(Cell(CAREER_MISSIONS::Params::TRACKING_ID));
     inventory->currencies.AddCoinsAmount(GetRewardCoins(), IncomeSource::CareerBonus, criterion);
     nodeState->nextClaimTime = clock->UtcNow() + FromSeconds(refreshTime);

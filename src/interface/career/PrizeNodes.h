@@ -2,7 +2,7 @@
 
 #include "interface/career/CareerNode.h"
 
-// The nodes that give something.
+// The nodes that give something; each Claim gives only while its node is open and unclaimed.
 namespace ossmark {
 
 class Clock;

@@ -79,12 +79,11 @@ void ScreenGarage::Refresh() {
     const CarLevelData& current = car.levelDatas.at(level);
     const bool locked = !inventory->cars.IsUnlocked(id);
     const bool belowTop = level < car.levelsCount - 1;
-    const bool affordable =
-        belowTop && cards >= current.cardsToNextLevel && inventory->currencies.Coins() >= current.currencyToUpgrade;
+    const bool affordable = CanUpgrade(id);
 
     ShowLockedOverlay(locked, car.unlocksAtMission);
     timeGiftRect->GetObject().SetActive(false);
-    SetupBars(current, affordable && !locked ? &car.levelDatas.at(level + 1) : nullptr);
+    SetupBars(current, affordable ? &car.levelDatas.at(level + 1) : nullptr);
 
     carName->SetText(card->carName.text);
     carLevel->Format(level + 1);
@@ -148,8 +147,18 @@ void ScreenGarage::UpdateRequiredCar() {
     if (recommended) hint(*recommended, *recommendedCarImage, *recommendedCarBlock);
 }
 
+bool ScreenGarage::CanUpgrade(CARS_CARS::ID id) const {
+    const CarData& car = carsDB->allCarsStats.at(id);
+    const int level = inventory->cars.GetCarLevel(id);
+    if (!inventory->cars.IsUnlocked(id) || level >= car.levelsCount - 1) return false;
+    const CarLevelData& price = car.levelDatas.at(level);
+    return inventory->cars.GetCarCards(id) >= price.cardsToNextLevel &&
+           inventory->currencies.Coins() >= price.currencyToUpgrade;
+}
+
 void ScreenGarage::OnUpgradePressed() {
     const CARS_CARS::ID id = garageInfo->CurrentCarId();
+    if (!CanUpgrade(id)) return;
     const CarLevelData& price = carsDB->allCarsStats.at(id).levelDatas.at(inventory->cars.GetCarLevel(id));
     const ItemName item{DB->GetSheet(DBList::DB::cars_cars).GetIntValue(id, CARS_CARS::Params::TRACKING_ID)};
     inventory->cars.UpgradeCar(id);

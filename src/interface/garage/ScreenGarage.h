@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/Localization.h"
+#include "foundation/sheets/Sheets.h"
 #include "interface/framework/UILayerComponent.h"
 
 namespace ossmark {
@@ -46,6 +47,8 @@ private:
     void SetupBars(const CarLevelData& current, const CarLevelData* next);
     void ShowBriefly(const Ref<SceneObject>& tip);
     [[nodiscard]] const LevelData* ChosenLevel() const;
+    /// The car is the player's, below its top level, and its cards and the coins pay for the next.
+    [[nodiscard]] bool CanUpgrade(CARS_CARS::ID id) const;
 
     Ref<Text> carName;
     Ref<Text> carLevel;

@@ -25,12 +25,14 @@ void TimeGiftManager::StartCountdownFromNow() {
     isClaimed = false;
 }
 
-void TimeGiftManager::ClaimReward() {
+bool TimeGiftManager::ClaimReward() {
+    if (isClaimed || !IsReadyToCliam()) return false;
     for (const CARS_CARS::ID car : GetGiftCards()) {
         inventory->cars.AddCarCards(car, cardAmount, IncomeSource::CarGift, IncomeCriteria{});
     }
     isClaimed = true;
     saveManager->MarkToSave(Type(), true);
+    return true;
 }
 
 void TimeGiftManager::Write(SaveObject& writer) const {

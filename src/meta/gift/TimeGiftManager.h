@@ -26,8 +26,8 @@ public:
     static std::vector<CARS_CARS::ID> GetGiftCards();
 
     void StartCountdownFromNow();
-    /// The caller checks that it is due.
-    void ClaimReward();
+    /// False, with nothing given, before it is due or once it is claimed.
+    bool ClaimReward();
 
     [[nodiscard]] Chunks Type() const override { return Chunks::TIME_GIFT; }
     void Write(SaveObject& writer) const override;

@@ -36,14 +36,15 @@ int DailyTasksMgr::GetRemainingTimeSec() const {
     return static_cast<int>(std::max(0.0, ToSeconds(nextDay - clock.UtcNow())));
 }
 
-void DailyTasksMgr::FinishTask(DailyTaskBase& task) {
+bool DailyTasksMgr::FinishTask(DailyTaskBase& task) {
     const auto found = std::ranges::find(tasks, &task, &std::unique_ptr<DailyTaskBase>::get);
-    if (found == tasks.end()) return;
+    if (found == tasks.end() || !task.CanBeFinished()) return false;
     const std::unique_ptr<DailyTaskBase> finished = std::move(*found);
     tasks.erase(found);
     finished->GiveRewards(*inventory);
     finished->Finish();
     saveManager->MarkToSave(Type(), true);
+    return true;
 }
 
 void DailyTasksMgr::NewDay() {

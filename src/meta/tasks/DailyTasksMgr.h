@@ -20,8 +20,8 @@ public:
     [[nodiscard]] const std::vector<std::unique_ptr<DailyTaskBase>>& Tasks() const { return tasks; }
     /// Until the next day.
     [[nodiscard]] int GetRemainingTimeSec() const;
-    /// Pays the task, which is gone afterwards.
-    void FinishTask(DailyTaskBase& task);
+    /// Pays a task of today's that is done, which is gone afterwards; false, with nothing paid, for any other.
+    bool FinishTask(DailyTaskBase& task);
     void NewDay();
 
     [[nodiscard]] Chunks Type() const override { return Chunks::DAILY_TASKS; }

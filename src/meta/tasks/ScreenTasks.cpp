@@ -52,7 +52,7 @@ void UITaskItem::ShowVisual(const VisualDatabase& visuals) {
 }
 
 void UITaskItem::Claim() {
-    if (task && task->CanBeFinished()) owner->OnTaskCompletePressed(*this);
+    if (task) owner->OnTaskCompletePressed(*this);
 }
 
 void ScreenTasks::Describe(Type<ScreenTasks>& type) {
@@ -87,7 +87,7 @@ void ScreenTasks::OnFrame(float) {
 }
 
 void ScreenTasks::OnTaskCompletePressed(UITaskItem& row) {
-    taskMgr->FinishTask(*row.task);
+    if (!taskMgr->FinishTask(*row.task)) return;
     row.GetObject().Destroy();
     allDone->SetActive(taskMgr->Tasks().empty());
 }

@@ -3,14 +3,16 @@
 #include <iconv.h>
 #include <nlohmann/json.hpp>
 
+#include "base/JsonShape.h"
 #include "base/Strings.h"
 #include "online/client/ApiResponse.h"
 
 namespace ossmark::online {
 namespace {
 
-/// Copying a value recurses, so a server must not choose the depth.
-constexpr int maxJsonDepth = 64;
+/// Copying a value recurses, so a server must not choose the depth; and an object's members are found by a search.
+/// With these, an answer of the largest body is read in a fraction of a second.
+constexpr JsonBounds answerBounds{.maxDepth = 64, .maxMembers = 1024};
 
 Json ForTheWire(const Json& value) {
     if (!value.is_structured()) return value;
@@ -63,10 +65,8 @@ DateTime CustomJsonCodec::ReadDate(std::string_view text) {
 void CustomJsonCodec::ReadJson(std::string_view text, const std::function<void(const Json&)>& convert) {
     if (Trim(text).empty()) return;
     try {
-        const Json json = Json::parse(text, [](int depth, Json::parse_event_t, Json&) {
-            if (depth > maxJsonDepth) throw std::length_error("The answer is nested too deeply");
-            return true;
-        });
+        CheckJsonShape(text, answerBounds);
+        const Json json = Json::parse(text);
         if (!json.is_null()) convert(json);
     } catch (const std::exception& failure) {
         std::throw_with_nested(ApiException(ApiException::noUsableAnswer, failure.what()));

@@ -81,11 +81,21 @@ TEST_F(ApiClientTest, ReadsAnswersInTheirCharacterSet) {
     EXPECT_EQ(Get().errorText, "Not Found");
 }
 
+/// An object of `count` members.
+std::string Members(int count) {
+    std::string text = "{";
+    for (int member = 0; member < count; ++member) text += fmt::format("\"{}\": 0, ", member);
+    return text + R"("last": 0})";
+}
+
 TEST_F(ApiClientTest, WhatCannotBeSentOrReadIsAnApiException) {
-    for (const std::string& body : {std::string("abc"), std::string(9999, '[') + std::string(9999, ']')}) {
+    for (const std::string& body :
+         {std::string("abc"), std::string(9999, '[') + std::string(9999, ']'), std::string("[1e400]"), Members(1024)}) {
         server.Answer(200, body);
-        EXPECT_EQ(FailureCode<Json>(), -1);
+        EXPECT_EQ(FailureCode<Json>(), -1) << body.substr(0, 20);
     }
+    server.Answer(200, "[" + Members(1023) + "]");
+    EXPECT_EQ(Get<Json>().data.value().at(0).size(), 1024u);
     server.Answer(200, "abc", {{"Content-Type", "text/plain; charset=unheard-of"}});
     EXPECT_EQ(FailureCode(), -1);
     client = ApiClient(LoopbackServer::DeadAddress());
