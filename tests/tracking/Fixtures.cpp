@@ -15,14 +15,10 @@
 #include <numeric>
 #include <thread>
 
-#include "support/FatalFailures.h"
 #include "tracking/core/storage/PersistentFileStorage.h"
 
 namespace ossmark::tracking {
 namespace {
-
-// Each wait of a helper is a step that the rest of its test builds on.
-const bool endsAtFatalFailures = (EndEachTestAtItsFirstFatalFailure(), true);
 
 uint64_t ExchangeFileSizeLimit(uint64_t limit) {
     rlimit limits{};
