@@ -75,18 +75,39 @@ ValueMap::ValueMap(std::initializer_list<Entry> entries) {
     for (const Entry& entry : entries) Set(entry.key, entry.value);
 }
 
+ValueMap::ValueMap(const ValueMap& other)
+    : entries(other.entries), places(other.places ? std::make_unique<Places>(*other.places) : nullptr) {}
+
+ValueMap::ValueMap(ValueMap&& other) noexcept = default;
+
+ValueMap& ValueMap::operator=(ValueMap other) noexcept {
+    std::swap(entries, other.entries);
+    std::swap(places, other.places);
+    return *this;
+}
+
+ValueMap::~ValueMap() = default;
+
 void ValueMap::Set(std::string_view key, Value value) {
     if (const size_t place = Place(key); place < entries.size()) {
         entries[place].value = std::move(value);
-    } else {
-        places.emplace(std::hash<std::string_view>()(key), place);
-        entries.push_back({std::string(key), std::move(value)});
+        return;
+    }
+    entries.push_back({std::string(key), std::move(value)});
+    Index(entries.size() - 1);
+}
+
+void ValueMap::Index(size_t place) {
+    if (places) {
+        places->emplace(std::hash<std::string_view>()(entries[place].key), place);
+    } else if (entries.size() > searchedEntries) {
+        places = std::make_unique<Places>(entries.size() * 2);
+        for (size_t each = 0; each < entries.size(); ++each) Index(each);
     }
 }
 
 void ValueMap::Reserve(size_t count) {
     entries.reserve(count);
-    places.reserve(count);
 }
 
 const Value* ValueMap::Find(std::string_view key) const {
@@ -95,7 +116,10 @@ const Value* ValueMap::Find(std::string_view key) const {
 }
 
 size_t ValueMap::Place(std::string_view key) const {
-    const auto [first, last] = places.equal_range(std::hash<std::string_view>()(key));
+    if (!places)
+        return std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.key == key; }) -
+               entries.begin();
+    const auto [first, last] = places->equal_range(std::hash<std::string_view>()(key));
     const auto found = std::find_if(first, last, [&](const auto& place) { return entries[place.second].key == key; });
     return found == last ? entries.size() : found->second;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,10 @@ public:
 
     ValueMap();
     ValueMap(std::initializer_list<Entry> entries);
+    ValueMap(const ValueMap& other);
+    ValueMap(ValueMap&& other) noexcept;
+    ValueMap& operator=(ValueMap other) noexcept;
+    ~ValueMap();
 
     /// Replaces the value of an existing key in its place.
     void Set(std::string_view key, Value value);
@@ -43,9 +48,16 @@ private:
     /// Where the key lies in the entries, or their size when it is missing.
     [[nodiscard]] size_t Place(std::string_view key) const;
 
+    using Places = std::unordered_multimap<size_t, size_t>;
+
+    /// Entries that are searched in turn; beyond them a map keeps the place of each by the hash of its key, so that a
+    /// key is found in constant time. Most maps stay below it, and so cost no more than their entries.
+    static constexpr size_t searchedEntries = 64;
+
+    void Index(size_t place);
+
     std::vector<Entry> entries;
-    /// The place of each entry, by the hash of its key, so that a key is found in constant time.
-    std::unordered_multimap<size_t, size_t> places;
+    std::unique_ptr<Places> places;
 };
 
 using ValueList = std::vector<Value>;
