@@ -13,9 +13,6 @@
 namespace ossmark {
 namespace {
 
-constexpr size_t nonceSize = 12;
-constexpr size_t tagSize = 16;
-
 void Check(bool succeeded, std::string_view operation) {
     if (!succeeded) throw std::runtime_error(fmt::format("{} failed", operation));
 }
@@ -49,7 +46,7 @@ public:
     }
 
     void ExchangeTag(int operation, uint8_t* tag) {
-        Check(EVP_CIPHER_CTX_ctrl(context.get(), operation, tagSize, tag) == 1, "AES-GCM");
+        Check(EVP_CIPHER_CTX_ctrl(context.get(), operation, aesTagSize, tag) == 1, "AES-GCM");
     }
 
 private:
@@ -132,22 +129,22 @@ std::vector<std::string> NewGuids(size_t count) {
 }
 
 Bytes AesSeal(ByteView key, ByteView plain, ByteView associated) {
-    Bytes sealed = RandomBytes(nonceSize);
+    Bytes sealed = RandomBytes(aesNonceSize);
     Gcm gcm(Gcm::Direction::Seal, key, sealed, associated);
-    sealed.resize(nonceSize + plain.size() + tagSize);
-    gcm.Transform(plain, &sealed[nonceSize]);
+    sealed.resize(aesNonceSize + plain.size() + aesTagSize);
+    gcm.Transform(plain, &sealed[aesNonceSize]);
     Check(gcm.Finish(), "AES-GCM");
-    gcm.ExchangeTag(EVP_CTRL_GCM_GET_TAG, &sealed[nonceSize + plain.size()]);
+    gcm.ExchangeTag(EVP_CTRL_GCM_GET_TAG, &sealed[aesNonceSize + plain.size()]);
     return sealed;
 }
 
 std::optional<Bytes> AesOpen(ByteView key, ByteView sealed, ByteView associated) {
-    if (sealed.size() < nonceSize + tagSize) return std::nullopt;
-    Gcm gcm(Gcm::Direction::Open, key, sealed.first(nonceSize), associated);
-    Bytes plain(sealed.size() - nonceSize - tagSize);
-    gcm.Transform(sealed.subspan(nonceSize, plain.size()), plain.data());
-    std::array<uint8_t, tagSize> tag{};
-    std::ranges::copy(sealed.last(tagSize), tag.begin());
+    if (sealed.size() < aesNonceSize + aesTagSize) return std::nullopt;
+    Gcm gcm(Gcm::Direction::Open, key, sealed.first(aesNonceSize), associated);
+    Bytes plain(sealed.size() - aesNonceSize - aesTagSize);
+    gcm.Transform(sealed.subspan(aesNonceSize, plain.size()), plain.data());
+    std::array<uint8_t, aesTagSize> tag{};
+    std::ranges::copy(sealed.last(aesTagSize), tag.begin());
     gcm.ExchangeTag(EVP_CTRL_GCM_SET_TAG, tag.data());
     if (!gcm.Finish()) return std::nullopt;
     return plain;

@@ -38,8 +38,10 @@ std::string NewGuid();
 std::vector<std::string> NewGuids(size_t count);
 
 constexpr size_t aesKeySize = 32;
+constexpr size_t aesNonceSize = 12;
+constexpr size_t aesTagSize = 16;
 
-/// AES-256-GCM. The result is a random 12-byte nonce, the cipher text and a 16-byte tag that also covers `associated`.
+/// AES-256-GCM. The result is a random nonce, the cipher text and a tag that also covers `associated`.
 Bytes AesSeal(ByteView key, ByteView plain, ByteView associated = {});
 
 /// Empty when the key is wrong or anything was changed.

@@ -14,9 +14,7 @@ constexpr std::string_view signature = "OSMK\x01";
 constexpr size_t saltSize = 16;
 constexpr size_t headerSize = signature.size() + saltSize;
 constexpr int keyIterations = 10'000;
-/// What AesSeal adds to the text: its nonce and its tag.
-constexpr size_t sealSize = 12 + 16;
-constexpr uint64_t maxStoredSize = headerSize + sealSize + maxSaveSize;
+constexpr uint64_t maxStoredSize = headerSize + aesNonceSize + maxSaveSize + aesTagSize;
 
 Path PreviousOf(Path file) {
     return file += ".previous";
