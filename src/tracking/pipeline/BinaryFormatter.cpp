@@ -123,19 +123,6 @@ void CheckCount(size_t count) {
     if (count > maxValueCount) throw InvalidDataException("Record holds too many values");
 }
 
-/// The values that TaggedReader reads for `value`, keys among them.
-size_t CountOf(const Value& value) {
-    size_t count = 1;
-    if (const auto* map = value.If<ValueMap>()) {
-        for (const auto& [key, member] : *map) count += 1 + CountOf(member);
-    } else if (const auto* list = value.If<ValueList>()) {
-        for (const Value& item : *list) count += 1 + CountOf(item);
-    } else if (const auto* pairs = value.If<ValuePairs>()) {
-        for (const auto& [key, member] : *pairs) count += CountOf(key) + CountOf(member);
-    }
-    return count;
-}
-
 std::string NameOf(Types type) {
     const std::string_view name = EnumName(type);
     return name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name);
@@ -232,27 +219,30 @@ void CheckEntries(size_t count, size_t enclosing) {
     if (count > maxMapEntries || enclosing == maxValueDepth) throw InvalidDataException("Map is too large or too deep");
 }
 
-void CheckShape(const Value& value, size_t enclosing);
+size_t CheckShape(const Value& value, size_t enclosing);
 
-void CheckShape(const ValueMap& map, size_t enclosing) {
+/// What TaggedReader refuses of a map that lies in `enclosing` maps. The count of the values that it reads for the
+/// entries, keys among them.
+size_t CheckShape(const ValueMap& map, size_t enclosing) {
     CheckEntries(map.size(), enclosing);
-    for (const auto& [key, member] : map) CheckShape(member, enclosing + 1);
+    size_t count = 0;
+    for (const auto& [key, member] : map) count += 1 + CheckShape(member, enclosing + 1);
+    return count;
 }
 
-/// What TaggedReader refuses of a value that lies in `enclosing` maps.
-void CheckShape(const Value& value, size_t enclosing) {
-    if (const auto* map = value.If<ValueMap>()) {
-        CheckShape(*map, enclosing);
-    } else if (const auto* list = value.If<ValueList>()) {
+/// The same of a value, and the count of the values that TaggedReader reads for it.
+size_t CheckShape(const Value& value, size_t enclosing) {
+    if (const auto* map = value.If<ValueMap>()) return 1 + CheckShape(*map, enclosing);
+    size_t count = 1;
+    if (const auto* list = value.If<ValueList>()) {
         CheckEntries(list->size(), enclosing);
-        for (const Value& item : *list) CheckShape(item, enclosing + 1);
+        for (const Value& item : *list) count += 1 + CheckShape(item, enclosing + 1);
     } else if (const auto* pairs = value.If<ValuePairs>()) {
         CheckEntries(pairs->size(), enclosing);
-        for (const auto& [key, member] : *pairs) {
-            CheckShape(key, enclosing + 1);
-            CheckShape(member, enclosing + 1);
-        }
+        for (const auto& [key, member] : *pairs)
+            count += CheckShape(key, enclosing + 1) + CheckShape(member, enclosing + 1);
     }
+    return count;
 }
 
 EventData ToEventData(const ValueMap& members) {
@@ -298,12 +288,9 @@ StandardEvent BinaryFormatter::Deserialize(std::streambuf& input) const {
 }
 
 void BinaryFormatter::CheckReadable(const StandardEvent& event) const {
-    // The data lies in the record and in its EventData.
-    CheckShape(event.eventData.userData, 2);
-    // Besides the data's own, the record holds 19 values and two for each batchable key.
-    size_t count = 20 + 2 * event.smartBatchProperties.size();
-    for (const auto& [key, member] : event.eventData.userData) count += 1 + CountOf(member);
-    CheckCount(count);
+    // The data lies in the record and in its EventData. Besides the values of its entries, the record holds 19 values,
+    // the data's map and two for each batchable key.
+    CheckCount(20 + 2 * event.smartBatchProperties.size() + CheckShape(event.eventData.userData, 2));
 }
 
 Value BinaryFormatter::DeserializeValue(std::streambuf& input) const {
