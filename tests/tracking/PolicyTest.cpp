@@ -150,6 +150,52 @@ TEST(KeyValueStorage, KeepsItsSetsInOneEncipheredFile) {
                 }).starts_with("Value of 'b' can't be converted to type 'string' <- "));
 }
 
+/// A stored value as it is.
+struct RawValue {
+    static RawValue FromValue(const Value& value) { return {value}; }
+
+    Value value;
+};
+
+/// Lists within lists, `depth` of them.
+Value Nested(size_t depth) {
+    Value value = ValueList();
+    while (--depth != 0) value = ValueList{value};
+    return value;
+}
+
+TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
+    // Each first of a pair makes the largest file that the next open reads: around the value stand 31 bytes and five
+    // values, and the value itself lies in two objects.
+    const std::string around = R"({"k":{"a":"kept"},"s":{"v":""}})";
+    const std::string tooLarge = "the stored values would take more than 1048576 bytes";
+    const std::pair<Value, std::string> cases[] = {
+        {std::string((1 << 20) - around.size(), 'x'), ""},
+        {std::string((1 << 20) - around.size() + 1, 'x'), tooLarge},
+        {std::string(2 << 20, 'x'), tooLarge},
+        {ValueList(maxValueCount - 5, int64_t{0}), ""},
+        {ValueList(maxValueCount - 4, int64_t{0}), "JSON text holds too many values"},
+        {ValueList(30'000, int64_t{0}), "JSON text holds too many values"},
+        {Nested(maxValueDepth - 2), ""},
+        {Nested(maxValueDepth - 1), "JSON text is nested too deeply"},
+    };
+    for (const auto& [value, refusal] : cases) {
+        const std::string what = fmt::format("{} ({})", value.TypeName(), refusal);
+        const TemporaryFolder folder;
+        GlobalKeyValueStorage store(folder.path);
+        store.Get("k").Set("a", "kept").Save();
+        store.Get("s").Set("v", "").Save();
+        ValueSet set = store.Get("s");
+        const std::string failure = FailureOf([&] { set.Set("v", value); });
+        EXPECT_EQ(failure, refusal.empty() ? "" : "Value of 'v' in 's' is not stored: " + refusal) << what;
+        set.Save();
+
+        GlobalKeyValueStorage nextRun(folder.path);
+        EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("a"), "kept") << what;
+        EXPECT_TRUE(nextRun.Get("s").GetAs<RawValue>("v").value == (refusal.empty() ? value : "")) << what;
+    }
+}
+
 TEST(KeyValueStorage, IgnoresAFileOfTooManyValuesOrOneBehindALink) {
     const TemporaryFolder folder;
     const TemporaryFolder outside;

@@ -26,6 +26,14 @@ void StartsAnew(const std::exception& failure) {
     Logger().SubLogger("KeyValueStorage").Warning(failure, "Stored values are unreadable and start anew");
 }
 
+/// Throws what Load would throw for the file of `sets`, which the cipher pads to whole words within the bound.
+void CheckLoadable(const ValueMap& sets) {
+    CheckReadable(sets);
+    if (ToJson(sets).size() > maxStorageSize) {
+        throw InvalidDataException(fmt::format("the stored values would take more than {} bytes", maxStorageSize));
+    }
+}
+
 }  // namespace
 
 bool ValueSet::IsEmpty() const {
@@ -35,9 +43,16 @@ bool ValueSet::IsEmpty() const {
 
 ValueSet& ValueSet::Set(std::string_view key, Value value) {
     const std::scoped_lock lock(parent.mutex);
-    ValueMap values = parent.data[name].Get<ValueMap>();
+    const ValueMap before = parent.data[name].Get<ValueMap>();
+    ValueMap values = before;
     values.Set(key, std::move(value));
     parent.data.Set(name, std::move(values));
+    try {
+        CheckLoadable(parent.data);
+    } catch (const InvalidDataException& refusal) {
+        parent.data.Set(name, before);
+        throw InvalidDataException(fmt::format("Value of '{}' in '{}' is not stored: {}", key, name, refusal.what()));
+    }
     isDirty = true;
     return *this;
 }

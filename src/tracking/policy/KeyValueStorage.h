@@ -36,6 +36,8 @@ public:
         }
     }
 
+    /// An InvalidDataException that names the key, and the set as it was, when the file would then hold more than
+    /// the next open reads.
     ValueSet& Set(std::string_view key, Value value);
 
     /// Writes the whole storage, if this view has set something. Never fails.

@@ -85,7 +85,11 @@ ReportLaunchEvent::PreviousRun ReportLaunchEvent::Restore() {
 
 void ReportLaunchEvent::RecordState(bool isStoredOnDispose) {
     ValueSetTransaction properties(store.Get(launchProperties));
-    properties.Set(isStoredOnDisposeKey, isStoredOnDispose).Set(systemUpTimeKey, ToSeconds(clock.Uptime()));
+    try {
+        properties.Set(isStoredOnDisposeKey, isStoredOnDispose).Set(systemUpTimeKey, ToSeconds(clock.Uptime()));
+    } catch (const InvalidDataException& refusal) {
+        LogError("Launch state is not stored: {}", refusal.what());
+    }
 }
 
 void ReportErrorEvent::Handle(const TrackingError& error) {
@@ -116,7 +120,11 @@ void SubmitDeviceInfo::Check() {
     ValueSet properties = store.Get("di.props");
     if (!std::exchange(isFirstResume, false) && *info == properties.GetAs<DeviceInfo>("di")) return;
     tracker->PushEvent(ToEvent(*info));
-    properties.Set("di", info->ToValue()).Save();
+    try {
+        properties.Set("di", info->ToValue()).Save();
+    } catch (const InvalidDataException& refusal) {
+        LogError("Device info is not stored: {}", refusal.what());
+    }
 }
 
 }  // namespace ossmark::tracking

@@ -5,12 +5,14 @@
 #include "base/Clock.h"
 #include "base/MainThread.h"
 #include "online/component/DeviceIdentity.h"
+#include "online/component/EnvironmentConfigProvider.h"
 #include "online/component/TrackingComponentBuilder.h"
 #include "support/FakeDevicePlugin.h"
 #include "support/FileLimit.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServices.h"
 #include "tracking/pipeline/Tracker.h"
+#include "tracking/policy/KeyValueStorage.h"
 
 namespace ossmark::online {
 namespace {
@@ -206,6 +208,30 @@ TEST_F(TrackingComponentTest, WithoutAnEndpointItSaysSoOnceAndStillFollowsTheNet
     mainThread.RunPosted();
     component->StampReachability();
     EXPECT_EQ(component->Tracker().Connectivity(), ConnectivityType::NoConnection);
+}
+
+TEST(EnvironmentConfigProvider, ADatacenterThatTheStoreRefusesIsUsedAndOnlyNotRemembered) {
+    const TemporaryFolder data;
+    const std::string kept((1 << 20) - 100, 'k');
+    tracking::GlobalKeyValueStorage(data.path).Get("k").Set("a", kept).Save();
+    const std::string name(100, 'n');
+    LoopbackServer environment([&](const HttpRequest& request) {
+        if (request.url.ends_with("/urls")) return HttpResponse{.body = R"({"status": "none"})"};
+        return HttpResponse{.body = R"([{"preferred": true, "name": ")" + name + R"("}])"};
+    });
+    LogCapture log;
+    {
+        tracking::GlobalKeyValueStorage store(data.path);
+        EXPECT_EQ(
+            DefaultEnvironmentConfigProvider(environment.Address(), store).GetConfigAsync("game:1", {}).datacenter,
+            name);
+    }
+    EXPECT_EQ(log.Take(LogLevel::Warning),
+              (std::vector<std::string>{"The datacenter is not remembered: Value of 'datacenter' in 'gamecache' "
+                                        "is not stored: the stored values would take more than 1048576 bytes"}));
+    tracking::GlobalKeyValueStorage nextRun(data.path);
+    EXPECT_TRUE(nextRun.Get("k").GetAs<std::string>("a") == kept);
+    EXPECT_EQ(nextRun.Get(gameCache).GetAs<std::string>("datacenter"), "");
 }
 
 TEST(DeviceIdentity, ComesFromTheMachineElseFromTheDataFolder) {
