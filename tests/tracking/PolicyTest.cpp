@@ -202,9 +202,12 @@ TEST(KeyValueStorage, IgnoresAFileOfTooManyValuesOrOneBehindALink) {
     const auto write = [](const Path& path, const std::string& text) {
         WriteBytes(path, XXTEA::EncryptSafe(AsBytes(text), {'e', 'v', 'e', 'n'}));
     };
+    // Around the zeros stand four values.
     std::string zeros = "0";
-    for (size_t count = 1; count < maxValueCount; ++count) zeros += ",0";
+    for (size_t count = 1; count < maxValueCount - 4; ++count) zeros += ",0";
     write(folder.path / "events.bin", R"({"s":{"a":"many","b":[)" + zeros + "]}}");
+    EXPECT_EQ(GlobalKeyValueStorage(folder.path).Get("s").GetAs<std::string>("a"), "many");
+    write(folder.path / "events.bin", R"({"s":{"a":"many","b":[)" + zeros + ",0]}}");
     EXPECT_EQ(GlobalKeyValueStorage(folder.path).Get("s").GetAs<std::string>("a"), "");
 
     write(outside.path / "events.bin", R"({"s":{"a":"elsewhere"}})");
