@@ -6,13 +6,13 @@
 
 namespace ossmark {
 
-/// No file can grow while it lives, as on a full disk.
+/// No file of this process can grow beyond `limit` bytes while it lives, as on a full disk.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t limit = 0) {
         getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit none{0, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
+        const rlimit full{limit, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
     }
 
     FullDisk(const FullDisk&) = delete;

@@ -4,12 +4,10 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <numeric>
@@ -19,14 +17,6 @@
 
 namespace ossmark::tracking {
 namespace {
-
-uint64_t ExchangeFileSizeLimit(uint64_t limit) {
-    rlimit limits{};
-    getrlimit(RLIMIT_FSIZE, &limits);
-    const uint64_t previous = std::exchange(limits.rlim_cur, limit);
-    setrlimit(RLIMIT_FSIZE, &limits);
-    return previous;
-}
 
 /// Fails fstat(2) with EIO for the descriptors from `first` on. A filter lasts as long as its thread.
 void RefuseSizesFrom(int first) {
@@ -101,14 +91,6 @@ Numbers ErrorRecorder::Codes() const {
     Numbers codes;
     for (const TrackingError& error : Errors()) codes.push_back(error.code);
     return codes;
-}
-
-FullDisk::FullDisk(uint64_t limit) : previousLimit(ExchangeFileSizeLimit(limit)) {
-    std::signal(SIGXFSZ, SIG_IGN);
-}
-
-FullDisk::~FullDisk() {
-    ExchangeFileSizeLimit(previousLimit);
 }
 
 void WithNewFilesUnmeasurable(const std::function<void()>& action) {

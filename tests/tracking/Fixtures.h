@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
 #include "support/UploadDecoder.h"
 #include "tracking/core/TrackingContext.h"
@@ -49,16 +50,6 @@ private:
     mutable std::mutex mutex;
     std::vector<TrackingError> errors;
     Subscription subscription;
-};
-
-/// No file of this process can grow beyond `limit` bytes while it lives.
-class FullDisk {
-public:
-    explicit FullDisk(uint64_t limit);
-    ~FullDisk();
-
-private:
-    uint64_t previousLimit;
 };
 
 /// Runs `action` on a thread of its own, where the size of a file that is opened from now on cannot be read, as on a
