@@ -132,6 +132,31 @@ TEST_F(SlotFormat, TheSessionFileHasItsKeysInOrderAndReadsBack) {
     EXPECT_EQ(session->TotalGameTime(), 26h + 3min + 4500ms);
 }
 
+// Each field is of fixed size, so the file stays far within its bound; but a time that grows, or a date that its
+// offset moves, must still be written as its reader takes it.
+TEST_F(SlotFormat, TheLargestSessionFileReadsBackWithItsTimesHeldWhereTheyAreRead) {
+    StorageSlot("tracking.sess.info", context)
+        .ReplaceValue(ValueMap{{"id", 2'147'483'646},
+                               {"gameTime", "1000000.23:59:59.9999999"},
+                               {"installTimeStamp", "9999-12-31T23:59:59.9999999-14:00"},
+                               {"installId", 4'294'967'295u},
+                               {"endTime", "0000-01-01T00:00:00+14:00"},
+                               {"runningTime", "-1000000.23:59:59.9999999"},
+                               {"token", 2'147'483'647}});
+    clock.SetUtcNow(*ParseIsoText("9999-12-31T00:00:00Z"));
+    std::optional<Session> session(std::in_place, context, testClientId);
+    session->StartSession();
+    clock.Advance(48h);
+    session.emplace(context, testClientId);
+    EXPECT_EQ(ReadTextFile(folder.path / "tracking.sess.info", testFileLimit).substr(10),
+              R"({"id":2147483647,"gameTime":"1000000.00:00:00","installTimeStamp":"9999-12-31T23:59:59.9999999Z",)"
+              R"("installId":4294967295,"endTime":"9999-12-31T23:59:59.9999999Z","runningTime":"2.00:00:00",)"
+              R"("token":2147483647,"IsValid":true})");
+    EXPECT_EQ(reported.Codes(), Numbers());
+    EXPECT_EQ(session->InstallId(), 4'294'967'295u);
+    EXPECT_EQ(session->TotalGameTime(), std::chrono::days(1'000'000));
+}
+
 TEST_F(SlotFormat, TheDepotDescriptorHasItsKeysInOrder) {
     PersistentStorageDepot(context, options).SetEventScope(EventScope(std::make_shared<ValueMap>(ValueMap{{"k", 1}})));
     std::string text = ReadTextFile(folder.path / "storage.desc", testFileLimit).substr(10);

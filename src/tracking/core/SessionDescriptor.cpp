@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "base/Strings.h"
 #include "tracking/core/Exceptions.h"
 
@@ -10,8 +12,12 @@ namespace {
 
 using namespace std::chrono;
 
-/// "[-][d.]hh:mm:ss[.fffffff]"
+constexpr uint32_t maxDays = 1'000'000;  // Leaves room to add to it.
+constexpr DateTime maxDateTime = sys_days(year(9999) / 12 / 31) + days(1) - TimeSpan(1);
+
+/// "[-][d.]hh:mm:ss[.fffffff]", held within what ToTimeSpan reads.
 std::string ToTimeSpanText(TimeSpan span) {
+    span = std::clamp<TimeSpan>(span, -days(maxDays), days(maxDays));
     std::string text = span < TimeSpan::zero() ? "-" : "";
     const days wholeDays = floor<days>(abs(span));
     const hh_mm_ss time(abs(span) - wholeDays);
@@ -22,7 +28,6 @@ std::string ToTimeSpanText(TimeSpan span) {
 }
 
 TimeSpan ToTimeSpan(const Value& stored) {
-    constexpr uint32_t maxDays = 1'000'000;  // Leaves room to add to it.
     if (stored.IsEmpty()) return {};
     std::string_view text = stored.Get<std::string>();
     const int sign = text.starts_with('-') ? -1 : 1;
@@ -36,6 +41,11 @@ TimeSpan ToTimeSpan(const Value& stored) {
     const std::optional<DateTime> timeOfDay = ParseIsoText(fmt::format("1970-01-01T{}Z", text));
     if (!wholeDays || *wholeDays > maxDays || !timeOfDay) throw InvalidDataException("Time span text is invalid");
     return sign * (days(*wholeDays) + timeOfDay->time_since_epoch());
+}
+
+/// A date read with an offset may lie beyond the years whose text is read.
+std::string ToDateText(DateTime moment) {
+    return ToIsoText(std::clamp(moment, minDateTime, maxDateTime));
 }
 
 DateTime ToDateTime(const Value& stored) {
@@ -61,9 +71,9 @@ SessionDescriptor SessionDescriptor::FromValue(const Value& stored) {
 Value SessionDescriptor::ToValue() const {
     return ValueMap{{"id", id},
                     {"gameTime", ToTimeSpanText(gameTime)},
-                    {"installTimeStamp", ToIsoText(installTimeStamp)},
+                    {"installTimeStamp", ToDateText(installTimeStamp)},
                     {"installId", installId},
-                    {"endTime", ToIsoText(endTime)},
+                    {"endTime", ToDateText(endTime)},
                     {"runningTime", ToTimeSpanText(runningTime)},
                     {"token", token},
                     {"IsValid", IsValid()}};
