@@ -13,20 +13,21 @@ public:
     explicit DatacenterProvider(tracking::GlobalKeyValueStorage& store) : cache(store.Get(gameCache)) {}
 
     std::string LoadAsync(const Cancellation&) override { return cache.GetAs<std::string>("datacenter"); }
-    /// A name that does not fit in the store is still used in this run.
-    void SaveAsync(const std::string& name, const Cancellation&) override {
-        try {
-            cache.Set("datacenter", name).Save();
-        } catch (const tracking::InvalidDataException& refusal) {
-            LogWarning("The datacenter is not remembered: {}", refusal.what());
-        }
-    }
+    void SaveAsync(const std::string& name, const Cancellation&) override { Remember(cache, "datacenter", name); }
 
 private:
     tracking::ValueSet cache;
 };
 
 }  // namespace
+
+void Remember(tracking::ValueSet cache, std::string_view key, const std::string& value) {
+    try {
+        cache.Set(key, value).Save();
+    } catch (const tracking::InvalidDataException& refusal) {
+        LogWarning("Not remembered for the next run: {}", refusal.what());
+    }
+}
 
 EnvironmentConfig DefaultEnvironmentConfigProvider::GetConfigAsync(const std::string& clientId,
                                                                    const Cancellation& cancellation) {

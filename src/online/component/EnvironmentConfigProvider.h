@@ -4,12 +4,16 @@
 
 namespace ossmark::tracking {
 class GlobalKeyValueStorage;
-}
+class ValueSet;
+}  // namespace ossmark::tracking
 
 namespace ossmark::online {
 
 /// The value set in which the online start-up keeps what it has learnt.
 constexpr std::string_view gameCache = "gamecache";
+
+/// Sets and saves what a service answered. What the store refuses is only not remembered for the next run.
+void Remember(tracking::ValueSet cache, std::string_view key, const std::string& value);
 
 class IEnvironmentConfigProvider {
 public:

@@ -136,7 +136,7 @@ void OnlineEnvironmentInitializer::Finish(const std::string& kvid) {
     try {
         component->SetKvid(kvid);
         logger.Debug("Cache KVID (value={})...", kvid);
-        component->store.Get(gameCache).Set("kvid", kvid).Save();
+        Remember(component->store.Get(gameCache), "kvid", kvid);
         InitializeTrackingOnline();
     } catch (const std::exception& failure) {
         LogEnded(failure);

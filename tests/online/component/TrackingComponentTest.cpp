@@ -210,28 +210,28 @@ TEST_F(TrackingComponentTest, WithoutAnEndpointItSaysSoOnceAndStillFollowsTheNet
     EXPECT_EQ(component->Tracker().Connectivity(), ConnectivityType::NoConnection);
 }
 
-TEST(EnvironmentConfigProvider, ADatacenterThatTheStoreRefusesIsUsedAndOnlyNotRemembered) {
-    const TemporaryFolder data;
+std::string Refused(std::string_view key, std::string_view set) {
+    return fmt::format("Value of '{}' in '{}' is not stored: the stored values would take more than 1048576 bytes", key,
+                       set);
+}
+
+std::string Unremembered(std::string_view key) {
+    return "Not remembered for the next run: " + Refused(key, gameCache);
+}
+
+TEST_F(TrackingComponentTest, GoesOnlineWithWhatAFullStoreCannotRemember) {
     const std::string kept((1 << 20) - 100, 'k');
     tracking::GlobalKeyValueStorage(data.path).Get("k").Set("a", kept).Save();
-    const std::string name(100, 'n');
-    LoopbackServer environment([&](const HttpRequest& request) {
-        if (request.url.ends_with("/urls")) return HttpResponse{.body = R"({"status": "none"})"};
-        return HttpResponse{.body = R"([{"preferred": true, "name": ")" + name + R"("}])"};
-    });
-    LogCapture log;
-    {
-        tracking::GlobalKeyValueStorage store(data.path);
-        EXPECT_EQ(
-            DefaultEnvironmentConfigProvider(environment.Address(), store).GetConfigAsync("game:1", {}).datacenter,
-            name);
-    }
-    EXPECT_EQ(log.Take(LogLevel::Warning),
-              (std::vector<std::string>{"The datacenter is not remembered: Value of 'datacenter' in 'gamecache' "
-                                        "is not stored: the stored values would take more than 1048576 bytes"}));
-    tracking::GlobalKeyValueStorage nextRun(data.path);
-    EXPECT_TRUE(nextRun.Get("k").GetAs<std::string>("a") == kept);
-    EXPECT_EQ(nextRun.Get(gameCache).GetAs<std::string>("datacenter"), "");
+    Launch();
+    ASSERT_TRUE(GoesOnline());
+    EXPECT_EQ(component->Kvid(), "4711");
+    component.reset();
+    EXPECT_EQ(log.Take(LogLevel::Warning), (std::vector{Unremembered("datacenter"), Unremembered("kvid")}));
+    std::vector<std::string> errors = log.Take(LogLevel::Error);
+    std::ranges::sort(errors);
+    EXPECT_EQ(errors, (std::vector{"Device info is not stored: " + Refused("di", "di.props"),
+                                   "Launch state is not stored: " + Refused("IsStoredOnDispose", "launch.props")}));
+    EXPECT_TRUE(tracking::GlobalKeyValueStorage(data.path).Get("k").GetAs<std::string>("a") == kept);
 }
 
 TEST(DeviceIdentity, ComesFromTheMachineElseFromTheDataFolder) {
