@@ -58,6 +58,7 @@ DateTime ToUtc(LocalDateTime wallTime) {
 }
 
 std::string ToIsoText(DateTime moment) {
+    moment = std::clamp(moment, minDateTime, maxDateTime);
     const sys_days day = floor<days>(moment);
     const year_month_day date(day);
     const hh_mm_ss time(moment - day);

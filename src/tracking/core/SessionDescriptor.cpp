@@ -13,7 +13,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr uint32_t maxDays = 1'000'000;  // Leaves room to add to it.
-constexpr DateTime maxDateTime = sys_days(year(9999) / 12 / 31) + days(1) - TimeSpan(1);
 
 /// "[-][d.]hh:mm:ss[.fffffff]", held within what ToTimeSpan reads.
 std::string ToTimeSpanText(TimeSpan span) {
@@ -43,11 +42,6 @@ TimeSpan ToTimeSpan(const Value& stored) {
     return sign * (days(*wholeDays) + timeOfDay->time_since_epoch());
 }
 
-/// A date read with an offset may lie beyond the years whose text is read.
-std::string ToDateText(DateTime moment) {
-    return ToIsoText(std::clamp(moment, minDateTime, maxDateTime));
-}
-
 DateTime ToDateTime(const Value& stored) {
     if (stored.IsEmpty()) return minDateTime;
     const std::optional<DateTime> moment = ParseIsoText(stored.Get<std::string>());
@@ -71,9 +65,9 @@ SessionDescriptor SessionDescriptor::FromValue(const Value& stored) {
 Value SessionDescriptor::ToValue() const {
     return ValueMap{{"id", id},
                     {"gameTime", ToTimeSpanText(gameTime)},
-                    {"installTimeStamp", ToDateText(installTimeStamp)},
+                    {"installTimeStamp", ToIsoText(installTimeStamp)},
                     {"installId", installId},
-                    {"endTime", ToDateText(endTime)},
+                    {"endTime", ToIsoText(endTime)},
                     {"runningTime", ToTimeSpanText(runningTime)},
                     {"token", token},
                     {"IsValid", IsValid()}};
