@@ -19,8 +19,7 @@ void CareerCarNode::Describe(Type<CareerCarNode>& type) {
 }
 
 void CareerCarNode::Claim() {
-    if (State() != States::Unlocked) return;
-    inventory->cars.UnlockCar(carToUnlock);
+    if (State() != States::Unlocked || !inventory->cars.UnlockCar(carToUnlock)) return;
     SwitchState(States::Claimed);
     uiFactory->Create<PopupCarClaim>()->Setup(carToUnlock).Show();
 }
