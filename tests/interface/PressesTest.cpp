@@ -154,11 +154,34 @@ public:
     size_t taskCount = 0;
 };
 
+TEST_F(PressesTest, ACarNodeOfACarThatThePlayerHasGivesNothingAndOpensTheWayOn) {
+    EXPECT_TRUE(inventory.cars.UnlockCar(CAR_LIGHT_1));
+    EXPECT_TRUE(inventory.cars.SetCarLevel(CAR_LIGHT_1, 6));
+    for (const auto mission : {CAREER_MISSIONS::ID::S_01_M_01, CAREER_MISSIONS::ID::S_01_M_02,
+                               CAREER_MISSIONS::ID::S_01_M_03, CAREER_MISSIONS::ID::S_01_M_04})
+        inventory.stars.OnMissionEnd(mission, 3, false, false);
+    const std::string before = Holdings();
+    OpenTheMap();
+    EXPECT_EQ(Holdings(), before);
+    EXPECT_FALSE(Shows("PopupCarClaim"));
+    EXPECT_EQ(At<CareerNode>("Nodes/Hornet").State(), CareerNode::States::Claimed);
+    EXPECT_EQ(At<CareerNode>("Nodes/Mission5").State(), CareerNode::States::Unlocked);
+}
+
 /// A row of a table, as the name of its own test.
 std::string RowName(std::string_view name) {
     std::string id;
     for (const char c : name) id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
     return id;
+}
+
+/// A row by its name, where a failure names it.
+template <class Row>
+requires requires(const Row& row) {
+    std::string_view(row.name);
+}
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
 }
 
 /// Each row is played in a game of its own.
