@@ -56,7 +56,7 @@ TEST_F(ProfileTest, EverythingSurvivesARestart) {
     const DateTime claim = SimulatedClock::defaultStart + std::chrono::milliseconds(1250);
     Start();
     Get<Inventory>().currencies.SetCoins(1234);
-    Get<Inventory>().cars.UnlockCar(CAR_HEAVY_1);
+    EXPECT_TRUE(Get<Inventory>().cars.UnlockCar(CAR_HEAVY_1));
     Get<Inventory>().cars.SetCarCards(CAR_LIGHT_1, 7);
     Get<Inventory>().stars.OnMissionEnd(S_01_M_02, 2, false, true);
     Get<Garage>().SetCurrentCarId(CAR_HEAVY_1);
@@ -66,7 +66,7 @@ TEST_F(ProfileTest, EverythingSurvivesARestart) {
     Get<UserProfile>().AgeGateAccept(31, tracking::UserGender::Female);
     Get<TutorialSave>().tutorialData.isPerkTutorialShown = true;
     Start();
-    Get<Inventory>().cars.SetCarLevel(CAR_HEAVY_1, 4);
+    EXPECT_TRUE(Get<Inventory>().cars.SetCarLevel(CAR_HEAVY_1, 4));
     Start();
 
     Inventory& inventory = Get<Inventory>();
@@ -349,15 +349,26 @@ TEST_F(ProfileTest, TrackingHearsOfChangesAndOnlyOfStarsThatAreNew) {
     inventory.stars.OnMissionEnd(S_01_M_02, 3, true, false);
     inventory.stars.OnMissionEnd(S_01_M_02, 2, false, false);
     inventory.cars.AddCarCards(CAR_LIGHT_1, 10, IncomeSource::Mission, IncomeCriteria::S01M02);
-    inventory.cars.ConsumeCards(CAR_LIGHT_1, 4, SpendAction::Upgrade, ItemName::CarHornet);
-    inventory.cars.UpgradeCar(CAR_MEDIUM_1);
-    inventory.currencies.ConsumeCoins(30, SpendAction::Upgrade, ItemName::CarHornet);
+    EXPECT_TRUE(inventory.cars.ConsumeCards(CAR_LIGHT_1, 4, SpendAction::Upgrade, ItemName::CarHornet));
+    EXPECT_TRUE(inventory.cars.UpgradeCar(CAR_MEDIUM_1));
+    EXPECT_TRUE(inventory.currencies.ConsumeCoins(30, SpendAction::Upgrade, ItemName::CarHornet));
+    inventory.cars.SetCarCards(CAR_MEDIUM_1, 5);
+    inventory.currencies.SetCoins(50);
+    EXPECT_TRUE(inventory.UpgradeCar(CAR_MEDIUM_1, {.cards = 5, .coins = 20}));
 
     using enum ItemName;
-    EXPECT_EQ(changes, (std::vector<std::pair<ItemName, int>>{
-                           {Star, 1}, {Star, 3}, {CardHornet, 10}, {CardHornet, -4}, {CarProto1, 1}, {Coin, -30}}));
+    EXPECT_EQ(changes, (std::vector<std::pair<ItemName, int>>{{Star, 1},
+                                                              {Star, 3},
+                                                              {CardHornet, 10},
+                                                              {CardHornet, -4},
+                                                              {CarProto1, 1},
+                                                              {Coin, -30},
+                                                              {CarProto1, 2},
+                                                              {CardProto1, -5},
+                                                              {Coin, -20}}));
     EXPECT_EQ(inventory.stars.GetStars(), 4);
     EXPECT_EQ(inventory.cars.GetCarCards(CAR_LIGHT_1), 6);
+    EXPECT_EQ(inventory.currencies.Coins(), 30);
 }
 
 TEST_F(ProfileTest, ASpendingOrAChangeThatTheInventoryDoesNotAllowIsRefusedAndChangesNothing) {
@@ -366,15 +377,17 @@ TEST_F(ProfileTest, ASpendingOrAChangeThatTheInventoryDoesNotAllowIsRefusedAndCh
     Cars& cars = inventory.cars;
     inventory.currencies.SetCoins(10);
     cars.SetCarCards(CAR_MEDIUM_1, 3);
-    cars.SetCarLevel(CAR_MEDIUM_1, 9);
-    cars.UnlockCar(CAR_LIGHT_1);
-    cars.SetCarLevel(CAR_LIGHT_1, 4);
+    EXPECT_TRUE(cars.SetCarLevel(CAR_MEDIUM_1, 9));
+    EXPECT_TRUE(cars.UnlockCar(CAR_LIGHT_1));
+    EXPECT_TRUE(cars.SetCarLevel(CAR_LIGHT_1, 4));
+    cars.SetCarCards(CAR_LIGHT_1, 2);
     int events = 0;
     const Subscription counting = Get<TrackingManager>().eventPushed.Subscribe([&](const auto&) { ++events; });
     const auto holdings = [&] {
-        return fmt::format("{} coins, {} cards, levels {} {}, {}", inventory.currencies.Coins(),
-                           cars.GetCarCards(CAR_MEDIUM_1), cars.GetCarLevel(CAR_MEDIUM_1),
-                           cars.GetCarLevel(CAR_LIGHT_1), cars.IsUnlocked(CAR_LIGHT_1));
+        return fmt::format("{} coins, {} and {} cards, levels {} {} {}, {}", inventory.currencies.Coins(),
+                           cars.GetCarCards(CAR_MEDIUM_1), cars.GetCarCards(CAR_LIGHT_1),
+                           cars.GetCarLevel(CAR_MEDIUM_1), cars.GetCarLevel(CAR_LIGHT_1), cars.GetCarLevel(CAR_HEAVY_1),
+                           cars.IsUnlocked(CAR_LIGHT_1));
     };
     const std::string before = holdings();
 
@@ -387,6 +400,13 @@ TEST_F(ProfileTest, ASpendingOrAChangeThatTheInventoryDoesNotAllowIsRefusedAndCh
         {"a level past the top", [&] { return cars.SetCarLevel(CAR_LIGHT_1, 10); }},
         {"a level below the first", [&] { return cars.SetCarLevel(CAR_LIGHT_1, -1); }},
         {"the unlock of an unlocked car", [&] { return cars.UnlockCar(CAR_LIGHT_1); }},
+        {"an upgrade short of coins", [&] { return inventory.UpgradeCar(CAR_LIGHT_1, {.cards = 2, .coins = 11}); }},
+        {"an upgrade short of cards", [&] { return inventory.UpgradeCar(CAR_LIGHT_1, {.cards = 3, .coins = 10}); }},
+        {"an upgrade at a price below nothing",
+         [&] { return inventory.UpgradeCar(CAR_LIGHT_1, {.cards = -1, .coins = 10}); }},
+        {"an upgrade paid for at the top level",
+         [&] { return inventory.UpgradeCar(CAR_MEDIUM_1, {.cards = 3, .coins = 10}); }},
+        {"an upgrade of a locked car", [&] { return inventory.UpgradeCar(CAR_HEAVY_1, {.cards = 0, .coins = 0}); }},
     };
     for (const auto& [change, make] : refused) {
         EXPECT_FALSE(make()) << change;
@@ -397,7 +417,7 @@ TEST_F(ProfileTest, ASpendingOrAChangeThatTheInventoryDoesNotAllowIsRefusedAndCh
     EXPECT_TRUE(inventory.currencies.ConsumeCoins(10, SpendAction::Upgrade, {}));
     EXPECT_TRUE(cars.ConsumeCards(CAR_MEDIUM_1, 3, SpendAction::Upgrade, {}));
     EXPECT_TRUE(cars.UpgradeCar(CAR_LIGHT_1));
-    EXPECT_EQ(holdings(), "0 coins, 0 cards, levels 9 5, true");
+    EXPECT_EQ(holdings(), "0 coins, 0 and 2 cards, levels 9 5 0, true");
 }
 
 }  // namespace

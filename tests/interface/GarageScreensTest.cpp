@@ -45,7 +45,7 @@ protected:
 
 TEST_F(GarageScreensTest, AnUpgradeNeedsBothCardsAndCoinsAndSpendsThePriceOfTheLevelLeft) {
     const CarLevelData& price = proto.levelDatas[2];
-    inventory.cars.SetCarLevel(CAR_MEDIUM_1, 2);
+    EXPECT_TRUE(inventory.cars.SetCarLevel(CAR_MEDIUM_1, 2));
     for (const auto& [spareCards, spareCoins] : {std::pair(-1, 0), {0, -1}, {1, 7}}) {
         inventory.cars.SetCarCards(CAR_MEDIUM_1, price.cardsToNextLevel + spareCards);
         inventory.currencies.SetCoins(price.currencyToUpgrade + spareCoins);
@@ -64,7 +64,7 @@ TEST_F(GarageScreensTest, AnUpgradeNeedsBothCardsAndCoinsAndSpendsThePriceOfTheL
 }
 
 TEST_F(GarageScreensTest, NeitherATopLevelCarNorALockedOneCanBeUpgraded) {
-    inventory.cars.SetCarLevel(CAR_MEDIUM_1, proto.levelsCount - 1);
+    EXPECT_TRUE(inventory.cars.SetCarLevel(CAR_MEDIUM_1, proto.levelsCount - 1));
     inventory.cars.SetCarCards(CAR_LIGHT_1, 999);
     inventory.currencies.SetCoins(9999);
     OpenFor(Mission::S_01_M_01);
@@ -90,7 +90,7 @@ TEST_F(GarageScreensTest, AnUpgradeThatIsNotPaidForOrPastTheTopChangesNothingWha
                           {"too few cards", CAR_MEDIUM_1, 2, 9999, proto.levelDatas[2].cardsToNextLevel - 1},
                           {"the top level", CAR_MEDIUM_1, proto.levelsCount - 1, 9999, 999},
                           {"a locked car", CAR_LIGHT_1, 0, 9999, 999}}) {
-        inventory.cars.SetCarLevel(c.car, c.level);
+        EXPECT_TRUE(inventory.cars.SetCarLevel(c.car, c.level));
         inventory.cars.SetCarCards(c.car, c.cards);
         inventory.currencies.SetCoins(c.coins);
         OpenFor({});
@@ -104,7 +104,7 @@ TEST_F(GarageScreensTest, AnUpgradeThatIsNotPaidForOrPastTheTopChangesNothingWha
 }
 
 TEST_F(GarageScreensTest, ARequiredCarBarsTheStartAndARecommendedOneDoesNot) {
-    inventory.cars.UnlockCar(CAR_HEAVY_1);
+    EXPECT_TRUE(inventory.cars.UnlockCar(CAR_HEAVY_1));
     for (const auto& [mission, required] : {std::pair(Mission::S_01_M_11, true), {Mission::S_01_M_10, false}}) {
         const std::string hint = required ? "Required" : "Recommended";
         OpenFor(mission);

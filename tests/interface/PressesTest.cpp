@@ -1,3 +1,4 @@
+#include <cctype>
 #include <functional>
 
 #include "foundation/BuildSettings.h"
@@ -75,22 +76,48 @@ public:
         return held;
     }
 
+    /// And what the map and the popups show.
+    std::string Claims() {
+        const size_t popups = game.Resolve<UIService>().GetLayer(UILayers::Popup).Children().size();
+        const std::string finish = Shows("Nodes/Finish") ? std::string(EnumName(Finish().State())) : "not shown";
+        return fmt::format("{}; finish {}; {} popups", Holdings(), finish, popups);
+    }
+
     const CarLevelData& Price(int level) {
         return game.Resolve<CarsDB>().allCarsStats.at(CAR_MEDIUM_1).levelDatas[level];
     }
 
     void SetUpgrade(int level, int coins, int cards) {
-        inventory.cars.SetCarLevel(CAR_MEDIUM_1, level);
+        EXPECT_TRUE(inventory.cars.SetCarLevel(CAR_MEDIUM_1, level));
         inventory.currencies.SetCoins(coins);
         inventory.cars.SetCarCards(CAR_MEDIUM_1, cards);
+    }
+
+    /// Paid for at the level, with the coins and cards held before.
+    void ExpectUpgradedFrom(int level, int coins, int cards) {
+        EXPECT_EQ(inventory.cars.GetCarLevel(CAR_MEDIUM_1), level + 1);
+        EXPECT_EQ(inventory.currencies.Coins(), coins - Price(level).currencyToUpgrade);
+        EXPECT_EQ(inventory.cars.GetCarCards(CAR_MEDIUM_1), cards - Price(level).cardsToNextLevel);
     }
 
     void FinishATask() {
         tasks.Tasks().back()->SetCurrentAmount(1e6f);
         taskReward = tasks.Tasks().back()->rewardSC;
+        taskCount = tasks.Tasks().size();
+    }
+
+    void ExpectTheTaskPaid() {
+        EXPECT_EQ(inventory.currencies.Coins(), coinsBefore + taskReward);
+        EXPECT_EQ(tasks.Tasks().size(), taskCount - 1);
     }
 
     void MakeTheGiftDue() { game.host.GetClock().SetUtcNow(gift.AwardTimeStamp()); }
+
+    void ExpectTheGiftGiven() {
+        EXPECT_TRUE(gift.IsClaimed());
+        for (const CARS_CARS::ID car : EnumValues<CARS_CARS::ID>())
+            EXPECT_EQ(inventory.cars.GetCarCards(car), TimeGiftManager::cardAmount) << EnumName(car);
+    }
 
     void OpenTheFirstReward() {
         for (const auto mission : {CAREER_MISSIONS::ID::S_01_M_01, CAREER_MISSIONS::ID::S_01_M_02})
@@ -104,133 +131,215 @@ public:
 
     CareerRewardNode& FirstReward() { return At<CareerRewardNode>("Nodes/Reward1"); }
 
+    void ExpectTheRewardPaid() {
+        EXPECT_EQ(inventory.currencies.Coins(), coinsBefore + FirstReward().GetRewardCoins());
+        EXPECT_EQ(FirstReward().State(), CareerNode::States::Claimed);
+    }
+
+    /// Every mission with all its stars, which opens the finish.
+    void WinTheSeason() {
+        for (int number = 1; number <= 20; ++number) {
+            const auto mission = ParseEnum<CAREER_MISSIONS::ID>(fmt::format("S_01_M_{:02}", number)).value();
+            inventory.stars.OnMissionEnd(mission, 3, true, true);
+        }
+    }
+
+    CareerFinishNode& Finish() { return At<CareerFinishNode>("Nodes/Finish"); }
+
     Inventory& inventory = game.Resolve<Inventory>();
     TimeGiftManager& gift = game.Resolve<TimeGiftManager>();
     DailyTasksMgr& tasks = game.Resolve<DailyTasksMgr>();
     int coinsBefore = 0;
     int taskReward = 0;
+    size_t taskCount = 0;
 };
 
-TEST_F(PressesTest, APressThatLandsBeforeItsScreenHasShownItsStateTakesNothing) {
-    struct EarlyCase : Case {
-        /// Whether a press on the control once it shows takes something.
-        bool takesLater;
-        /// What changes once the way to the control is known, before the burst.
-        Change thenPrepare = [](PressesTest&) {};
-    };
-    const EarlyCase cases[] = {
-        {{"an upgrade without the coins or cards",
-          [](auto& test) { test.SetUpgrade(2, 10, 0); },
-          {"Buttons/Garage", "Sheet/Upgrade"}},
-         false},
-        {{"an upgrade at the top level",
-          [](auto& test) { test.SetUpgrade(8, 9999, 999); },
-          {"Buttons/Garage", "Sheet/Upgrade"}},
-         false,
-         [](auto& test) { test.SetUpgrade(9, 9999, 999); }},
-        {{"an upgrade that is paid for",
-          [](auto& test) { test.SetUpgrade(2, 9999, 999); },
-          {"Buttons/Garage", "Sheet/Upgrade"}},
-         true},
-        {{"the gift", [](auto& test) { test.MakeTheGiftDue(); }, {"Corner/Gift", "Window/Accept"}}, true},
-        {{"a daily task", [](auto& test) { test.FinishATask(); }, {"Buttons/Tasks", "TaskRow/Claim"}}, true},
-        {{"a reward on the map", [](auto& test) { test.OpenTheFirstReward(); }, {"Buttons/Play", "Reward1/Progress"}},
-         true},
-        {{"the coins of the cheats", [](auto&) {}, {"Cheats/Panel", "Actions/Inventory", "Coins/Add100"}}, true},
-    };
-    for (const EarlyCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.prepare(*this);
-        const std::vector<Vec2> pixels = WalkTo(c.controls);
-        BackToMainMenu();
-        c.thenPrepare(*this);
-        const std::string before = Holdings();
-        Burst(pixels);
-        EXPECT_EQ(Holdings(), before);
-
-        BackToMainMenu();
-
-        if (!c.takesLater) continue;
-        WalkTo(c.controls);
-        Click(c.controls.back());
-        game.Step(3);
-        EXPECT_NE(Holdings(), before);
-        BackToMainMenu();
-    }
+TEST_F(PressesTest, ACarNodeOfACarThatThePlayerHasGivesNothingAndOpensTheWayOn) {
+    EXPECT_TRUE(inventory.cars.UnlockCar(CAR_LIGHT_1));
+    EXPECT_TRUE(inventory.cars.SetCarLevel(CAR_LIGHT_1, 6));
+    for (const auto mission : {CAREER_MISSIONS::ID::S_01_M_01, CAREER_MISSIONS::ID::S_01_M_02,
+                               CAREER_MISSIONS::ID::S_01_M_03, CAREER_MISSIONS::ID::S_01_M_04})
+        inventory.stars.OnMissionEnd(mission, 3, false, false);
+    const std::string before = Holdings();
+    OpenTheMap();
+    EXPECT_EQ(Holdings(), before);
+    EXPECT_FALSE(Shows("PopupCarClaim"));
+    EXPECT_EQ(At<CareerNode>("Nodes/Hornet").State(), CareerNode::States::Claimed);
+    EXPECT_EQ(At<CareerNode>("Nodes/Mission5").State(), CareerNode::States::Unlocked);
 }
 
-TEST_F(PressesTest, AControlPressedTwiceInOneFrameTakesOnce) {
-    struct TwiceCase : Case {
-        Change check;
-    };
-    const TwiceCase cases[] = {
-        {{"an upgrade that is paid for once",
-          [](auto& test) { test.SetUpgrade(2, test.Price(2).currencyToUpgrade, test.Price(2).cardsToNextLevel); },
-          {"Buttons/Garage", "Sheet/Upgrade"}},
-         [](auto& test) {
-             EXPECT_EQ(test.inventory.cars.GetCarLevel(CAR_MEDIUM_1), 3);
-             EXPECT_EQ(test.inventory.currencies.Coins(), 0);
-             EXPECT_EQ(test.inventory.cars.GetCarCards(CAR_MEDIUM_1), 0);
-         }},
-        {{"the gift", [](auto& test) { test.MakeTheGiftDue(); }, {"Corner/Gift", "Window/Accept"}},
-         [](auto& test) { EXPECT_EQ(test.inventory.cars.GetCarCards(CAR_LIGHT_1), TimeGiftManager::cardAmount); }},
-        {{"a daily task", [](auto& test) { test.FinishATask(); }, {"Buttons/Tasks", "TaskRow/Claim"}},
-         [](auto& test) { EXPECT_EQ(test.inventory.currencies.Coins(), test.coinsBefore + test.taskReward); }},
-        {{"a reward on the map", [](auto& test) { test.OpenTheFirstReward(); }, {"Buttons/Play", "Reward1/Progress"}},
-         [](auto& test) {
-             EXPECT_EQ(test.inventory.currencies.Coins(), test.coinsBefore + test.FirstReward().GetRewardCoins());
-         }},
-        {{"the lock of an unlocked car",
-          [](auto& test) {
-              test.inventory.cars.UnlockCar(CAR_LIGHT_1);
-              test.inventory.cars.SetCarLevel(CAR_LIGHT_1, 6);
-          },
-          {"Cheats/Panel", "Actions/Inventory", "Tabs/Cars", "CAR_LIGHT_1/LockToggle"}},
-         [](auto& test) {
-             EXPECT_EQ(test.inventory.cars.GetCarLevel(CAR_LIGHT_1), 6);
-             EXPECT_TRUE(test.inventory.cars.IsUnlocked(CAR_LIGHT_1));
-         }},
-    };
-    for (const TwiceCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        c.prepare(*this);
-        const Vec2 pixel = WalkTo(c.controls).back();
-        Burst({pixel, pixel});
-        c.check(*this);
-        BackToMainMenu();
-    }
+/// A row of a table, as the name of its own test.
+std::string RowName(std::string_view name) {
+    std::string id;
+    for (const char c : name) id += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return id;
 }
 
-TEST_F(PressesTest, AClaimThatIsNotDueGivesNothingWhateverCallsIt) {
-    const std::tuple<const char*, Change, Change> cases[] = {
-        {"the gift before its time", [](auto&) {}, [](auto& test) { test.gift.ClaimReward(); }},
-        {"the gift once more",
-         [](auto& test) {
-             test.MakeTheGiftDue();
-             test.gift.ClaimReward();
-         },
-         [](auto& test) { test.gift.ClaimReward(); }},
-        {"a task that is not done", [](auto&) {},
-         [](auto& test) { test.tasks.FinishTask(*test.tasks.Tasks().back()); }},
-        {"a reward that is not open", [](auto& test) { test.OpenTheMap(); },
-         [](auto& test) { test.FirstReward().Claim(); }},
-        {"a reward once more",
-         [](auto& test) {
-             test.OpenTheFirstReward();
-             test.OpenTheMap();
-             test.FirstReward().Claim();
-         },
-         [](auto& test) { test.FirstReward().Claim(); }},
-    };
-    for (const auto& [name, prepare, claim] : cases) {
-        SCOPED_TRACE(name);
-        prepare(*this);
-        const std::string before = Holdings();
-        claim(*this);
-        EXPECT_EQ(Holdings(), before);
-        BackToMainMenu();
-    }
+/// A row by its name, where a failure names it.
+template <class Row>
+requires requires(const Row& row) {
+    std::string_view(row.name);
 }
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
+
+/// Each row is played in a game of its own.
+template <class Row>
+class PressesOf : public PressesTest, public testing::WithParamInterface<Row> {
+public:
+    static std::string Name(const testing::TestParamInfo<Row>& row) { return RowName(row.param.name); }
+};
+
+/// The press once the control shows its state, and what it then took.
+struct EarlyCase : PressesTest::Case {
+    /// What a press on the control takes once it shows; none when it takes nothing then either.
+    PressesTest::Change takesLater;
+    /// What changes once the way to the control is known, before the burst.
+    PressesTest::Change thenPrepare = [](PressesTest&) {};
+};
+
+using EarlyPresses = PressesOf<EarlyCase>;
+
+TEST_P(EarlyPresses, APressThatLandsBeforeItsScreenHasShownItsStateTakesNothing) {
+    const EarlyCase& c = GetParam();
+    c.prepare(*this);
+    const std::vector<Vec2> pixels = WalkTo(c.controls);
+    BackToMainMenu();
+    c.thenPrepare(*this);
+    const std::string before = Holdings();
+    Burst(pixels);
+    EXPECT_EQ(Holdings(), before);
+    BackToMainMenu();
+
+    if (!c.takesLater) return;
+    WalkTo(c.controls);
+    coinsBefore = inventory.currencies.Coins();
+    Click(c.controls.back());
+    game.Step(3);
+    c.takesLater(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, EarlyPresses,
+    testing::Values(
+        EarlyCase{{"an upgrade without the coins or cards",
+                   [](auto& test) { test.SetUpgrade(2, 10, 0); },
+                   {"Buttons/Garage", "Sheet/Upgrade"}},
+                  {}},
+        EarlyCase{{"an upgrade at the top level",
+                   [](auto& test) { test.SetUpgrade(8, 9999, 999); },
+                   {"Buttons/Garage", "Sheet/Upgrade"}},
+                  {},
+                  [](auto& test) { test.SetUpgrade(9, 9999, 999); }},
+        EarlyCase{{"an upgrade that is paid for",
+                   [](auto& test) { test.SetUpgrade(2, 9999, 999); },
+                   {"Buttons/Garage", "Sheet/Upgrade"}},
+                  [](auto& test) { test.ExpectUpgradedFrom(2, 9999, 999); }},
+        EarlyCase{{"the gift", [](auto& test) { test.MakeTheGiftDue(); }, {"Corner/Gift", "Window/Accept"}},
+                  [](auto& test) { test.ExpectTheGiftGiven(); }},
+        EarlyCase{{"a daily task", [](auto& test) { test.FinishATask(); }, {"Buttons/Tasks", "TaskRow/Claim"}},
+                  [](auto& test) { test.ExpectTheTaskPaid(); }},
+        EarlyCase{{"a reward on the map",
+                   [](auto& test) { test.OpenTheFirstReward(); },
+                   {"Buttons/Play", "Reward1/Progress"}},
+                  [](auto& test) { test.ExpectTheRewardPaid(); }},
+        EarlyCase{{"the coins of the cheats", [](auto&) {}, {"Cheats/Panel", "Actions/Inventory", "Coins/Add100"}},
+                  [](auto& test) { EXPECT_EQ(test.inventory.currencies.Coins(), test.coinsBefore + 100); }}),
+    EarlyPresses::Name);
+
+struct TwiceCase : PressesTest::Case {
+    PressesTest::Change check;
+};
+
+using PressesTwice = PressesOf<TwiceCase>;
+
+TEST_P(PressesTwice, AControlPressedTwiceInOneFrameTakesOnce) {
+    const TwiceCase& c = GetParam();
+    c.prepare(*this);
+    const Vec2 pixel = WalkTo(c.controls).back();
+    Burst({pixel, pixel});
+    c.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, PressesTwice,
+    testing::Values(
+        TwiceCase{
+            {"an upgrade that is paid for once",
+             [](auto& test) { test.SetUpgrade(2, test.Price(2).currencyToUpgrade, test.Price(2).cardsToNextLevel); },
+             {"Buttons/Garage", "Sheet/Upgrade"}},
+            [](auto& test) {
+                test.ExpectUpgradedFrom(2, test.Price(2).currencyToUpgrade, test.Price(2).cardsToNextLevel);
+            }},
+        TwiceCase{{"the gift", [](auto& test) { test.MakeTheGiftDue(); }, {"Corner/Gift", "Window/Accept"}},
+                  [](auto& test) { test.ExpectTheGiftGiven(); }},
+        TwiceCase{{"a daily task", [](auto& test) { test.FinishATask(); }, {"Buttons/Tasks", "TaskRow/Claim"}},
+                  [](auto& test) { test.ExpectTheTaskPaid(); }},
+        TwiceCase{{"a reward on the map",
+                   [](auto& test) { test.OpenTheFirstReward(); },
+                   {"Buttons/Play", "Reward1/Progress"}},
+                  [](auto& test) { test.ExpectTheRewardPaid(); }},
+        TwiceCase{{"the lock of an unlocked car",
+                   [](auto& test) {
+                       EXPECT_TRUE(test.inventory.cars.UnlockCar(CAR_LIGHT_1));
+                       EXPECT_TRUE(test.inventory.cars.SetCarLevel(CAR_LIGHT_1, 6));
+                   },
+                   {"Cheats/Panel", "Actions/Inventory", "Tabs/Cars", "CAR_LIGHT_1/LockToggle"}},
+                  [](auto& test) {
+                      EXPECT_EQ(test.inventory.cars.GetCarLevel(CAR_LIGHT_1), 6);
+                      EXPECT_TRUE(test.inventory.cars.IsUnlocked(CAR_LIGHT_1));
+                  }}),
+    PressesTwice::Name);
+
+struct UndueCase {
+    const char* name;
+    PressesTest::Change prepare;
+    PressesTest::Change claim;
+};
+
+using UndueClaims = PressesOf<UndueCase>;
+
+TEST_P(UndueClaims, AClaimThatIsNotDueGivesNothingWhateverCallsIt) {
+    const UndueCase& c = GetParam();
+    c.prepare(*this);
+    const std::string before = Claims();
+    c.claim(*this);
+    EXPECT_EQ(Claims(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, UndueClaims,
+                         testing::Values(UndueCase{"the gift before its time", [](auto&) {},
+                                                   [](auto& test) { EXPECT_FALSE(test.gift.ClaimReward()); }},
+                                         UndueCase{"the gift once more",
+                                                   [](auto& test) {
+                                                       test.MakeTheGiftDue();
+                                                       EXPECT_TRUE(test.gift.ClaimReward());
+                                                   },
+                                                   [](auto& test) { EXPECT_FALSE(test.gift.ClaimReward()); }},
+                                         UndueCase{"a task that is not done", [](auto&) {},
+                                                   [](auto& test) {
+                                                       EXPECT_FALSE(test.tasks.FinishTask(*test.tasks.Tasks().back()));
+                                                   }},
+                                         UndueCase{"a reward that is not open", [](auto& test) { test.OpenTheMap(); },
+                                                   [](auto& test) { test.FirstReward().Claim(); }},
+                                         UndueCase{"a reward once more",
+                                                   [](auto& test) {
+                                                       test.OpenTheFirstReward();
+                                                       test.OpenTheMap();
+                                                       test.FirstReward().Claim();
+                                                   },
+                                                   [](auto& test) { test.FirstReward().Claim(); }},
+                                         UndueCase{"the finish that is not open", [](auto& test) { test.OpenTheMap(); },
+                                                   [](auto& test) { test.Finish().Claim(); }},
+                                         UndueCase{"the finish once more",
+                                                   [](auto& test) {
+                                                       test.WinTheSeason();
+                                                       test.OpenTheMap();
+                                                       test.Finish().Claim();
+                                                   },
+                                                   [](auto& test) { test.Finish().Claim(); }}),
+                         UndueClaims::Name);
 
 }  // namespace
 }  // namespace ossmark

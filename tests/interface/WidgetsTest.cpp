@@ -1,5 +1,6 @@
 #include "engine/content/Type.h"
 #include "engine/render/Image.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -10,6 +11,15 @@ namespace {
 
 class WidgetsTest : public InterfaceTest {
 protected:
+    enum class Input { Press, Hover, Wheel };
+
+    /// In one frame.
+    void SendInput(Input input, Vec2 pixel) {
+        if (input == Input::Wheel) return Send(WheelEvent{pixel, {0, -5}});
+        if (input == Input::Press) game.host.Send(PointerEvent{Phase::Down, pixel});
+        game.host.Send(PointerEvent{input == Input::Press ? Phase::Up : Phase::Move, pixel});
+    }
+
     /// Shown for a frame, before which no control takes a press.
     void Build(const std::string& children) {
         game.host.screenSize = {1920, 1080};
@@ -80,23 +90,54 @@ TEST_F(WidgetsTest, AClickNeedsAPressAndAReleaseOnAnUncoveredButton) {
     EXPECT_FALSE(ui.ClickPoint(At("Go")));
 }
 
-TEST_F(WidgetsTest, AControlTakesNoPressBeforeItsFirstFrame) {
+TEST_F(WidgetsTest, AControlTakesNoPressHoverOrWheelBeforeItAndAllAboveItHaveHadTheirFirstFrame) {
     game.host.screenSize = {1920, 1080};
-    game.InstantiateText("components: {Canvas: }\nchildren:\n  - {name: Go, base: UI/PrimaryButton.prefab}");
+    const std::string tree = R"(
+components: {Canvas: }
+children:
+  - name: Screen
+    children:
+      - name: View
+        components: {Rect: {size: 400}, ScrollView: {content: "@./Content"}}
+        children:
+          - name: Content
+            components: {Rect: {anchor: TopEdge, size: [0, 2000]}}
+            children: [{name: Go, base: UI/PrimaryButton.prefab, components: {Rect: {anchor: Top, at: [0, -100]}}}])";
     int clicks = 0;
-    const Subscription counting = At<Button>("Go").onClick.Subscribe([&] { ++clicks; });
-    const Vec2 middle = PixelOf("Go");
-    const auto clickInOneFrame = [&] {
-        game.host.Send(PointerEvent{Phase::Down, middle});
-        game.host.Send(PointerEvent{Phase::Up, middle});
-        game.Step();
+    const std::tuple<const char*, Input, std::function<bool()>> inputs[] = {
+        {"a press", Input::Press, [&] { return clicks > 0; }},
+        {"a hover", Input::Hover,
+         [&] {
+             Look look;
+             At<Button>("Go").Restyle(look);
+             return look.tint.r > 1;
+         }},
+        {"a wheel", Input::Wheel, [&] { return At<Rect>("Content").position.y > 1; }},
     };
-    EXPECT_FALSE(ui.ClickPoint(At("Go")));
-    clickInOneFrame();
-    EXPECT_EQ(clicks, 0);
-    EXPECT_TRUE(ui.ClickPoint(At("Go")));
-    clickInOneFrame();
-    EXPECT_EQ(clicks, 1);
+    for (const auto& [name, input, took] : inputs) {
+        for (const bool screenIsNew : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} {}", name, screenIsNew ? "under a new screen" : "on a new control"));
+            SceneObject& root = game.InstantiateText(tree);
+            if (screenIsNew) {
+                game.Step();
+                root.Find("Screen")->AddComponent<CanvasGroup>();
+            }
+            clicks = 0;
+            const Subscription counting = At<Button>("Go").onClick.Subscribe([&] { ++clicks; });
+            const Vec2 middle = PixelOf("Go");
+            EXPECT_FALSE(ui.ClickPoint(At("Go")));
+            SendInput(input, middle);
+            game.Run(0.2f);
+            EXPECT_FALSE(took());
+
+            EXPECT_TRUE(ui.ClickPoint(At("Go")));
+            SendInput(input, middle);
+            game.Run(0.2f);
+            EXPECT_TRUE(took());
+            root.Destroy();
+            game.Step();
+        }
+    }
 }
 
 TEST_F(WidgetsTest, AScrollViewTakesDragsFromItsButtonsGlidesAndStopsAtItsEnds) {

@@ -32,23 +32,23 @@ TEST_F(GarageStandTest, ShowsTheSelectedCarAloneAndUnlocksItInPlace) {
     const SceneObject& model = *game.Resolve<CarProvider>().GetCurrentCar();
     EXPECT_TRUE(model.Find("Locked")->IsActive());
     EXPECT_FALSE(model.Find("Unlocked")->IsActive());
-    cars.UnlockCar(selected);
+    EXPECT_TRUE(cars.UnlockCar(selected));
     EXPECT_FALSE(model.Find("Locked")->IsActive());
     EXPECT_TRUE(model.Find("Unlocked")->IsActive());
 }
 
 TEST_F(GarageStandTest, AnUpgradePlaysTheLargeEffectAndASecondOneTheSmall) {
     const auto& effect = stand->Require<CarUpgradeFX>();
-    cars.UpgradeCar(CARS_CARS::ID::CAR_MEDIUM_1);
+    EXPECT_TRUE(cars.UpgradeCar(CARS_CARS::ID::CAR_MEDIUM_1));
     game.Run(2);
     EXPECT_FALSE(effect.IsLargePlaying());
 
     for (int round = 0; round < 2; ++round) {
-        cars.UpgradeCar(selected);
+        EXPECT_TRUE(cars.UpgradeCar(selected));
         game.Run(0.3f);
         EXPECT_TRUE(stand->Find("Fountain")->Require<ParticleSystem>().IsAlive());
         EXPECT_FALSE(effect.smallFX->IsAlive());
-        cars.UpgradeCar(selected);
+        EXPECT_TRUE(cars.UpgradeCar(selected));
         EXPECT_TRUE(effect.smallFX->IsAlive());
         game.Run(2);
         EXPECT_FALSE(effect.IsLargePlaying());

@@ -18,8 +18,8 @@ void FinishCareer(HeadlessGame& game) {
     Inventory& inventory = game.Resolve<Inventory>();
     inventory.currencies.SetCoins(987'654);
     for (const CARS_CARS::ID car : EnumValues<CARS_CARS::ID>()) {
-        inventory.cars.UnlockCar(car);
-        inventory.cars.SetCarLevel(car, 9);
+        const bool unlocked = inventory.cars.IsUnlocked(car) || inventory.cars.UnlockCar(car);
+        if (!unlocked || !inventory.cars.SetCarLevel(car, 9)) throw std::runtime_error("A car has no level 10");
         inventory.cars.SetCarCards(car, 4321);
     }
     Career& career = game.Resolve<Career>();

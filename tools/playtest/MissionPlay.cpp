@@ -57,8 +57,10 @@ void OpenMission(HeadlessGame& game, const PlaytestOptions& options) {
     const LevelData* level = game.Resolve<VisualDatabase>().FindLevel(options.mission);
     if (!level) throw std::runtime_error(fmt::format("{} is not a mission", EnumName(options.mission)));
     game.host.screenSize = options.size;
-    game.Resolve<Inventory>().cars.UnlockCar(options.car);
-    game.Resolve<Inventory>().cars.SetCarLevel(options.car, options.carLevel - 1);
+    Cars& cars = game.Resolve<Inventory>().cars;
+    const bool unlocked = cars.IsUnlocked(options.car) || cars.UnlockCar(options.car);
+    if (!unlocked || !cars.SetCarLevel(options.car, options.carLevel - 1))
+        throw std::runtime_error(fmt::format("{} has no level {}", EnumName(options.car), options.carLevel));
     game.Resolve<Garage>().SetCurrentCarId(options.car);
     game.Resolve<Career>().GetCurrentSeasonState().currentNodeId = options.mission;
     game.world.OpenScene(level->GetLocationAsset().address);

@@ -20,17 +20,25 @@ CarState& Cars::GetCarState(CARS_CARS::ID carId) {
     return entry->second;
 }
 
+bool Cars::HasLevel(CARS_CARS::ID carId, int level) const {
+    return level >= 0 && level < Cell(carId, CARS_CARS::Params::LEVELS);
+}
+
 bool Cars::SetCarLevel(CARS_CARS::ID carId, int level) {
-    if (level < 0 || level >= Cell(carId, CARS_CARS::Params::LEVELS)) return false;
+    if (!HasLevel(carId, level)) return false;
+    SetLevel(carId, level);
+    return true;
+}
+
+void Cars::SetLevel(CARS_CARS::ID carId, int level) {
     CarsProgress progress;
-    progress.carId = static_cast<ItemName>(Cell(carId, CARS_CARS::Params::TRACKING_ID));
+    progress.carId = TrackingName(carId);
     progress.carCardsAmount = GetCarCards(carId);
     progress.carLevel = level;
     tracker->PushEvent(progress);
     GetCarState(carId).carLevel = level;
     saveManager->MarkToSave(Chunks::INVENTORY);
     OnCarStateChanged.Raise(carId);
-    return true;
 }
 
 bool Cars::UpgradeCar(CARS_CARS::ID carId) {
@@ -40,12 +48,16 @@ bool Cars::UpgradeCar(CARS_CARS::ID carId) {
 }
 
 bool Cars::UnlockCar(CARS_CARS::ID carId) {
-    if (IsUnlocked(carId)) return false;
+    if (IsUnlocked(carId) || !HasLevel(carId, 0)) return false;
     GetCarState(carId).isUnlocked = true;
-    SetCarLevel(carId, 0);
+    SetLevel(carId, 0);
     saveManager->MarkToSave(Chunks::INVENTORY, true);
     OnCarStateChanged.Raise(carId);
     return true;
+}
+
+ItemName Cars::TrackingName(CARS_CARS::ID carId) const {
+    return static_cast<ItemName>(Cell(carId, CARS_CARS::Params::TRACKING_ID));
 }
 
 int Cars::GetCarCards(CARS_CARS::ID carId) const {
@@ -64,8 +76,12 @@ void Cars::AddCarCards(CARS_CARS::ID carId, int amount, IncomeSource source, Inc
     SetCarCards(carId, SaturatedInt(int64_t{GetCarCards(carId)} + amount));
 }
 
+bool Cars::HasCards(CARS_CARS::ID carId, int amount) const {
+    return amount >= 0 && amount <= GetCarCards(carId);
+}
+
 bool Cars::ConsumeCards(CARS_CARS::ID carId, int amount, SpendAction source, ItemName criteria) {
-    if (amount < 0 || amount > GetCarCards(carId)) return false;
+    if (!HasCards(carId, amount)) return false;
     const auto card = static_cast<ItemName>(Cell(carId, CARS_CARS::Params::CARD_TRACKING_ID));
     tracker->PushEvent(SpendingEvent(amount, card, source, criteria));
     SetCarCards(carId, GetCarCards(carId) - amount);

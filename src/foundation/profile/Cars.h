@@ -37,18 +37,24 @@ public:
     CarState& GetCarState(CARS_CARS::ID carId);
     int GetCarLevel(CARS_CARS::ID carId) { return GetCarState(carId).carLevel; }
     bool IsUnlocked(CARS_CARS::ID carId) { return GetCarState(carId).isUnlocked; }
+    /// Whether the level is one of the car's, from 0.
+    [[nodiscard]] bool HasLevel(CARS_CARS::ID carId, int level) const;
     /// Only to one of the car's levels.
-    bool SetCarLevel(CARS_CARS::ID carId, int level);
+    [[nodiscard]] bool SetCarLevel(CARS_CARS::ID carId, int level);
     /// Only a car below its top level.
-    bool UpgradeCar(CARS_CARS::ID carId);
+    [[nodiscard]] bool UpgradeCar(CARS_CARS::ID carId);
     /// Only a locked car.
-    bool UnlockCar(CARS_CARS::ID carId);
+    [[nodiscard]] bool UnlockCar(CARS_CARS::ID carId);
+    /// The car's name in tracking.
+    [[nodiscard]] ItemName TrackingName(CARS_CARS::ID carId) const;
 
     [[nodiscard]] int GetCarCards(CARS_CARS::ID carId) const;
     void SetCarCards(CARS_CARS::ID carId, int amount);
     void AddCarCards(CARS_CARS::ID carId, int amount, IncomeSource source, IncomeCriteria criteria);
+    /// Whether the car has the cards, and they are not less than nothing.
+    [[nodiscard]] bool HasCards(CARS_CARS::ID carId, int amount) const;
     /// Not more than the car has, nor less than nothing.
-    bool ConsumeCards(CARS_CARS::ID carId, int amount, SpendAction source, ItemName criteria);
+    [[nodiscard]] bool ConsumeCards(CARS_CARS::ID carId, int amount, SpendAction source, ItemName criteria);
 
     [[nodiscard]] Chunks Type() const override { return Chunks::CARS; }
     void Write(SaveObject& writer) const override;
@@ -56,6 +62,7 @@ public:
     void FirstLaunch() override;
 
 private:
+    void SetLevel(CARS_CARS::ID carId, int level);
     [[nodiscard]] int Cell(CARS_CARS::ID carId, CARS_CARS::Params column) const;
 
     std::map<CARS_CARS::ID, int> cards;

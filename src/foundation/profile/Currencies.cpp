@@ -26,7 +26,7 @@ void Currencies::AddCoinsAmount(int amount, IncomeSource source, IncomeCriteria 
 }
 
 bool Currencies::ConsumeCoins(int amount, SpendAction source, ItemName criteria) {
-    if (amount < 0 || amount > coins) return false;
+    if (!HasCoins(amount)) return false;
     tracker->PushEvent(SpendingEvent(amount, ItemName::Coin, source, criteria));
     SetCoins(coins - amount);
     return true;

@@ -18,8 +18,10 @@ public:
     [[nodiscard]] int Coins() const { return coins; }
     void SetCoins(int amount);
     void AddCoinsAmount(int amount, IncomeSource source, IncomeCriteria criteria);
+    /// Whether the balance covers the amount, and it is not less than nothing.
+    [[nodiscard]] bool HasCoins(int amount) const { return amount >= 0 && amount <= coins; }
     /// False, with nothing changed, for more than the balance or less than nothing.
-    bool ConsumeCoins(int amount, SpendAction source, ItemName criteria);
+    [[nodiscard]] bool ConsumeCoins(int amount, SpendAction source, ItemName criteria);
 
     [[nodiscard]] Chunks Type() const override { return Chunks::CURRENCIES; }
     void Write(SaveObject& writer) const override;

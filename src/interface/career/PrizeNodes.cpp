@@ -20,9 +20,10 @@ void CareerCarNode::Describe(Type<CareerCarNode>& type) {
 
 void CareerCarNode::Claim() {
     if (State() != States::Unlocked) return;
-    inventory->cars.UnlockCar(carToUnlock);
+    // A car that is the player's already is not given again, but the way on opens all the same.
+    const bool given = inventory->cars.UnlockCar(carToUnlock);
     SwitchState(States::Claimed);
-    uiFactory->Create<PopupCarClaim>()->Setup(carToUnlock).Show();
+    if (given) uiFactory->Create<PopupCarClaim>()->Setup(carToUnlock).Show();
 }
 
 void CareerCarNode::OnStateChanged() {

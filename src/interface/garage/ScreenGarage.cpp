@@ -147,24 +147,18 @@ void ScreenGarage::UpdateRequiredCar() {
     if (recommended) hint(*recommended, *recommendedCarImage, *recommendedCarBlock);
 }
 
+UpgradePrice ScreenGarage::PriceOf(CARS_CARS::ID id) const {
+    const CarLevelData& level = carsDB->allCarsStats.at(id).levelDatas.at(inventory->cars.GetCarLevel(id));
+    return {.cards = level.cardsToNextLevel, .coins = level.currencyToUpgrade};
+}
+
 bool ScreenGarage::CanUpgrade(CARS_CARS::ID id) const {
-    const CarData& car = carsDB->allCarsStats.at(id);
-    const int level = inventory->cars.GetCarLevel(id);
-    if (!inventory->cars.IsUnlocked(id) || level >= car.levelsCount - 1) return false;
-    const CarLevelData& price = car.levelDatas.at(level);
-    return inventory->cars.GetCarCards(id) >= price.cardsToNextLevel &&
-           inventory->currencies.Coins() >= price.currencyToUpgrade;
+    return inventory->CanUpgrade(id, PriceOf(id));
 }
 
 void ScreenGarage::OnUpgradePressed() {
     const CARS_CARS::ID id = garageInfo->CurrentCarId();
-    if (!CanUpgrade(id)) return;
-    const CarLevelData& price = carsDB->allCarsStats.at(id).levelDatas.at(inventory->cars.GetCarLevel(id));
-    const ItemName item{DB->GetSheet(DBList::DB::cars_cars).GetIntValue(id, CARS_CARS::Params::TRACKING_ID)};
-    inventory->cars.UpgradeCar(id);
-    inventory->cars.ConsumeCards(id, price.cardsToNextLevel, SpendAction::Upgrade, item);
-    inventory->currencies.ConsumeCoins(price.currencyToUpgrade, SpendAction::Upgrade, item);
-    Refresh();
+    if (inventory->UpgradeCar(id, PriceOf(id))) Refresh();
 }
 
 void ScreenGarage::ShowBriefly(const Ref<SceneObject>& tip) {

@@ -20,6 +20,7 @@ class TimeGiftUI;
 class UIImage;
 class VisualDatabase;
 struct CarLevelData;
+struct UpgradePrice;
 
 /// The car on the stand: what it can do, what its next level costs, and whether it may start the chosen mission.
 class ScreenGarage : public UILayerComponent {
@@ -47,6 +48,8 @@ private:
     void SetupBars(const CarLevelData& current, const CarLevelData* next);
     void ShowBriefly(const Ref<SceneObject>& tip);
     [[nodiscard]] const LevelData* ChosenLevel() const;
+    /// Of the car's next level.
+    [[nodiscard]] UpgradePrice PriceOf(CARS_CARS::ID id) const;
     /// The car is the player's, below its top level, and its cards and the coins pay for the next.
     [[nodiscard]] bool CanUpgrade(CARS_CARS::ID id) const;
 

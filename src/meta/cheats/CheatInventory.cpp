@@ -89,7 +89,7 @@ void CheatInventory::InitCarRow(const SceneObject& row, CARS_CARS::ID car) {
     level.SetValue(inventory->cars.GetCarLevel(car));
     Listen(level.OnValueChanged, [this, car, &level](int value) {
         level.SetValue(std::max(0, std::min(value, Cell(car, CARS_CARS::Params::LEVELS) - 1)));
-        inventory->cars.SetCarLevel(car, level.Value());
+        if (!inventory->cars.SetCarLevel(car, level.Value())) level.SetValue(inventory->cars.GetCarLevel(car));
     });
 
     auto& cards = Child(row, "Cards").Require<CheatAmountControlGroup>();
@@ -99,7 +99,8 @@ void CheatInventory::InitCarRow(const SceneObject& row, CARS_CARS::ID car) {
     auto& unlocked = Child(row, "LockToggle").Require<Toggle>();
     unlocked.SetOnWithoutNotify(inventory->cars.IsUnlocked(car));
     Listen(unlocked.onValueChanged, [this, car, &unlocked](bool) {
-        inventory->cars.UnlockCar(car);
+        // A car once unlocked stays so, whatever the toggle is set to.
+        std::ignore = inventory->cars.UnlockCar(car);
         unlocked.SetOnWithoutNotify(true);
     });
 }
@@ -110,7 +111,8 @@ void CheatInventory::OnCardsValueChanged(CARS_CARS::ID car, int value) {
         inventory->cars.AddCarCards(car, value - count, IncomeSource::Cheats, IncomeCriteria::Cheats);
     } else {
         const auto criteria = static_cast<ItemName>(Cell(car, CARS_CARS::Params::UNLOCKSATMISSION));
-        inventory->cars.ConsumeCards(car, count - value, SpendAction::Cheats, criteria);
+        // The amounts are kept at zero or above, so this spends no more than there is.
+        std::ignore = inventory->cars.ConsumeCards(car, count - value, SpendAction::Cheats, criteria);
     }
 }
 
@@ -125,7 +127,8 @@ void CheatInventory::OnCurrencyValueChanged(int value) {
     if (balance < value) {
         inventory->currencies.AddCoinsAmount(value - balance, IncomeSource::Cheats, IncomeCriteria::Cheats);
     } else {
-        inventory->currencies.ConsumeCoins(balance - value, SpendAction::Cheats, ItemName::Coin);
+        // The amounts are kept at zero or above, so this spends no more than there is.
+        std::ignore = inventory->currencies.ConsumeCoins(balance - value, SpendAction::Cheats, ItemName::Coin);
     }
 }
 

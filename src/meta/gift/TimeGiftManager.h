@@ -27,7 +27,7 @@ public:
 
     void StartCountdownFromNow();
     /// False, with nothing given, before it is due or once it is claimed.
-    bool ClaimReward();
+    [[nodiscard]] bool ClaimReward();
 
     [[nodiscard]] Chunks Type() const override { return Chunks::TIME_GIFT; }
     void Write(SaveObject& writer) const override;

@@ -1,5 +1,6 @@
 #include "meta/gift/TimeGiftUI.h"
 
+#include "base/Log.h"
 #include "engine/content/Type.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
@@ -86,7 +87,7 @@ void PopupTimeRewardClaim::FillRewards() {
 }
 
 void PopupTimeRewardClaim::ClaimReward() {
-    giftManager->ClaimReward();
+    if (!giftManager->ClaimReward()) LogWarning("The gift is not due or was claimed already, so nothing is given");
     Close();
 }
 

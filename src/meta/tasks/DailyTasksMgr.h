@@ -21,7 +21,7 @@ public:
     /// Until the next day.
     [[nodiscard]] int GetRemainingTimeSec() const;
     /// Pays a task of today's that is done, which is gone afterwards; false, with nothing paid, for any other.
-    bool FinishTask(DailyTaskBase& task);
+    [[nodiscard]] bool FinishTask(DailyTaskBase& task);
     void NewDay();
 
     [[nodiscard]] Chunks Type() const override { return Chunks::DAILY_TASKS; }
