@@ -12,6 +12,7 @@
 #include "foundation/profile/UserProfile.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/save/SaveText.h"
+#include "harness/Hand.h"
 #include "online/telemetry/GameEvents.h"
 #include "online/telemetry/TrackingManager.h"
 #include "support/FullDisk.h"
@@ -213,6 +214,40 @@ TEST_F(ProfileTest, ValuesOfTheWrongTypeOrRangeGiveWayAloneToTheirDefaults) {
     EXPECT_EQ(season.GetNodeState(S_01_M_01).state, CareerNodeState::Unreachable);
     EXPECT_FALSE(Get<UserProfile>().data.ageGateAccepted);
     EXPECT_FALSE(Get<Preferences>().AllowNotifications()) << "a missing switch reads as off";
+}
+
+TEST_F(ProfileTest, ACareerThatNamesASeasonTheGameLacksFallsBackToTheFirstAndIsPlayed) {
+    const auto season = [](int id) {
+        return SaveObject{{"ID", id}, {"isUnlocked", true}, {"currentNodeId", 0}, {"nodeStates", SaveObject::array()}};
+    };
+    const auto careerOf = [](SaveObject seasons, int index) {
+        return SaveObject{{"seasonStates", std::move(seasons)}, {"currentSeasonIdx", index}};
+    };
+    const std::string noSuchSeason = "is not valid and is ignored: the game has no such season";
+    const std::pair<SaveObject, std::string> cases[] = {
+        {careerOf({season(0), season(0)}, 1), "\"currentSeasonIdx\" " + noSuchSeason},
+        {careerOf({season(0)}, 1), "\"currentSeasonIdx\" " + noSuchSeason},
+        {careerOf({season(0)}, -1), "\"currentSeasonIdx\" " + noSuchSeason},
+        {careerOf({season(ContentSeasons())}, 0), "\"ID\" " + noSuchSeason},
+    };
+    for (const auto& [career, warning] : cases) {
+        const SaveObject profile = {{"age", 30}, {"gender", 212301}, {"ageGateAccepted", true}};
+        StartFrom(
+            SaveObject{{"CAREER", {{"GARAGE", career.dump()}}}, {"USER_PROFILE", {{"USER_PROFILE", profile.dump()}}}}
+                .dump());
+        const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+        const auto says = [&](const std::string& line) { return line.find(warning) != line.npos; };
+        EXPECT_EQ(std::ranges::count_if(warnings, says), 1) << career << "\n"
+                                                            << fmt::format("{}", fmt::join(warnings, "\n"));
+
+        game->world.OpenScene("Garage");
+        Hand hand(*game);
+        hand.Click("Buttons/Play");
+        EXPECT_TRUE(hand.Shows("ScreenCareer")) << career;
+        EXPECT_EQ(Get<Career>().careerState.currentSeasonIdx, 0) << career;
+        EXPECT_EQ(Get<Career>().GetCurrentSeasonState().ID, 0) << career;
+        EXPECT_TRUE(log.Take(LogLevel::Error).empty()) << career;
+    }
 }
 
 /// A number inside `depth` arrays, as text.

@@ -58,6 +58,9 @@ public:
     template <class T>
     bool Take(const SaveObject& object, std::string_view key, T& field);
 
+    /// As Take, for the index of a season that is both stored and in the game: one below `seasons`.
+    bool TakeSeason(const SaveObject& object, std::string_view key, int& field, int seasons);
+
     /// Whether `value` is of the kind asked: a warning that names it when not.
     bool Is(const SaveObject& value, SaveObject::value_t kind, std::string_view name);
 
@@ -105,6 +108,17 @@ bool Reading::Take(const SaveObject& object, std::string_view key, T& field) {
     return value.has_value();
 }
 
+bool Reading::TakeSeason(const SaveObject& object, std::string_view key, int& field, int seasons) {
+    int season = 0;
+    if (!Take(object, key, season)) return false;
+    if (season < 0 || season >= seasons) {
+        Ignore(key, "the game has no such season");
+        return false;
+    }
+    field = season;
+    return true;
+}
+
 bool Reading::Is(const SaveObject& value, SaveObject::value_t kind, std::string_view name) {
     if (value.type() == kind) return true;
     Ignore(name);
@@ -143,7 +157,7 @@ SaveObject ToJson(const SeasonState& season) {
 
 SeasonState ReadSeason(Reading& reading, const SaveObject& stored) {
     SeasonState season;
-    reading.Take(stored, "ID", season.ID);
+    reading.TakeSeason(stored, "ID", season.ID, ContentSeasons());
     reading.Take(stored, "isUnlocked", season.isUnlocked);
     reading.Take(stored, "currentNodeId", season.currentNodeId);
     for (const SaveObject& storedNode : reading.Part(stored, "nodeStates", anArray)) {
@@ -235,9 +249,8 @@ void Career::Read(const SaveObject& reader, int) {
             careerState.seasonStates.push_back(ReadSeason(reading, season));
     }
     if (careerState.seasonStates.empty()) return FirstLaunch();
-    int& index = careerState.currentSeasonIdx;
-    reading.Take(record, "currentSeasonIdx", index);
-    if (index < 0 || index >= std::ssize(careerState.seasonStates)) index = 0;
+    const int seasons = std::min(static_cast<int>(careerState.seasonStates.size()), ContentSeasons());
+    reading.TakeSeason(record, "currentSeasonIdx", careerState.currentSeasonIdx, seasons);
 }
 
 void Garage::Write(SaveObject& writer) const {
