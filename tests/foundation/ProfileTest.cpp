@@ -326,18 +326,25 @@ TEST_F(ProfileTest, AnEntryOfAListThatIsIgnoredOverAndOverIsToldInOneLineWithACo
     constexpr int count = 1000;
     struct Case {
         std::string chunk, record, text;
-        std::vector<std::string> names;
+        std::vector<std::pair<std::string, std::string>> ignored;  // names and reasons
     };
     const Case cases[] = {
-        {"INVENTORY", "Stars", Repeated("1", count), {"Stars"}},
-        {"INVENTORY", "Stars", Repeated(R"({"ID": "x", "RESULT": 1})", count), {"RESULT", "ID"}},
-        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated("1", count) + "}", {"seasonStates"}},
-        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated(R"({"ID": "x"})", count) + "}", {"ID"}},
-        {"CAREER", "GARAGE", R"({"seasonStates": [{"nodeStates": )" + Repeated("3", count) + "}]}", {"nodeStates"}},
+        {"INVENTORY", "Stars", Repeated("1", count), {{"Stars", ""}}},
+        {"INVENTORY", "Stars", Repeated(R"({"ID": "x", "RESULT": 1})", count), {{"RESULT", ""}, {"ID", ""}}},
+        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated("1", count) + "}", {{"seasonStates", ""}}},
+        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated(R"({"ID": "x"})", count) + "}", {{"ID", ""}}},
+        {"CAREER",
+         "GARAGE",
+         R"({"seasonStates": )" + Repeated(R"({"ID": "x"}, {"ID": 7})", count) + "}",
+         {{"ID", ""}, {"ID", "the game has no such season"}}},
+        {"CAREER",
+         "GARAGE",
+         R"({"seasonStates": [{"nodeStates": )" + Repeated("3", count) + "}]}",
+         {{"nodeStates", ""}}},
         {"CAREER",
          "GARAGE",
          R"({"seasonStates": [{"nodeStates": )" + Repeated(R"({"id": 48918683, "state": 9})", count) + "}]}",
-         {"state"}},
+         {{"state", ""}}},
     };
     for (const Case& each : cases) {
         SaveObject chunks = {{"INVENTORY", {{"SCAmount", 9999}}}};
@@ -348,9 +355,9 @@ TEST_F(ProfileTest, AnEntryOfAListThatIsIgnoredOverAndOverIsToldInOneLineWithACo
         EXPECT_EQ(Get<Inventory>().currencies.Coins(), 9999) << shown;
         const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
         EXPECT_LT(warnings.size(), 10u) << shown;
-        for (const std::string& name : each.names) {
-            const std::string told =
-                fmt::format("The save's \"{}\" is not valid and is ignored ({} times)", name, count);
+        for (const auto& [name, reason] : each.ignored) {
+            const std::string told = fmt::format("The save's \"{}\" is not valid and is ignored{}{} ({} times)", name,
+                                                 reason.empty() ? "" : ": ", reason, count);
             EXPECT_EQ(std::ranges::count(warnings, told), 1) << shown << "\n" << told;
         }
     }
