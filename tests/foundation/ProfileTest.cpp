@@ -250,6 +250,44 @@ TEST_F(ProfileTest, ACareerThatNamesASeasonTheGameLacksFallsBackToTheFirstAndIsP
     }
 }
 
+TEST_F(ProfileTest, AnIdOfNothingThatTheGameHoldsIsIgnoredAndNamed) {
+    const SaveObject allStars = {true, true, true, true, true};
+    const auto starsOf = [](SaveObject results) { return SaveObject{{"SCAmount", 9999}, {"Stars", results.dump()}}; };
+    const auto careerOf = [](SaveObject nodes) {
+        const SaveObject season = {{"ID", 0}, {"currentNodeId", 0}, {"nodeStates", std::move(nodes)}};
+        return SaveObject{{"GARAGE", SaveObject{{"seasonStates", {season}}, {"currentSeasonIdx", 0}}.dump()}};
+    };
+    struct Case {
+        std::string name;
+        SaveObject chunks;
+        std::string warning;
+        std::function<bool()> fellBack;
+    };
+    const Case cases[] = {
+        {"a result of no mission",
+         {{"INVENTORY", starsOf({{{"ID", 0}, {"RESULT", allStars}}})}},
+         R"("ID" is not valid and is ignored)",
+         [&] { return Get<Inventory>().stars.GetStars() == 0; }},
+        {"a mission's result twice",
+         {{"INVENTORY",
+           starsOf({{{"ID", S_01_M_02}, {"RESULT", allStars}}, {{"ID", S_01_M_02}, {"RESULT", allStars}}})}},
+         R"("ID" is not valid and is ignored: the mission's result is stored twice)",
+         [&] { return Get<Inventory>().stars.GetStars() == 5; }},
+        {"a state of no node",
+         {{"CAREER", careerOf({{{"id", 0}, {"state", 3}}})}},
+         R"("id" is not valid and is ignored)",
+         [&] { return !Get<Career>().GetCurrentSeasonState().FindNodeState({}); }},
+    };
+    for (const Case& each : cases) {
+        StartFrom(each.chunks.dump());
+        const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+        const auto says = [&](const std::string& line) { return line.find(each.warning) != line.npos; };
+        EXPECT_EQ(std::ranges::count_if(warnings, says), 1) << each.name << "\n"
+                                                            << fmt::format("{}", fmt::join(warnings, "\n"));
+        EXPECT_TRUE(each.fellBack()) << each.name;
+    }
+}
+
 /// A number inside `depth` arrays, as text.
 std::string Nested(int depth) {
     return std::string(depth, '[') + "0" + std::string(depth, ']');

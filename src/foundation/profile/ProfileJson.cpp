@@ -58,6 +58,10 @@ public:
     template <class T>
     bool Take(const SaveObject& object, std::string_view key, T& field);
 
+    /// As Take, for the id of a thing that the game holds, which the none value 0 is not.
+    template <class T>
+    bool TakeId(const SaveObject& object, std::string_view key, T& field);
+
     /// As Take, for the index of a season that is both stored and in the game: one below `seasons`.
     bool TakeSeason(const SaveObject& object, std::string_view key, int& field, int seasons);
 
@@ -71,13 +75,14 @@ public:
     /// it is no such text or goes beyond a bound of a save.
     SaveObject Record(const SaveObject& chunk, std::string_view key, SaveObject::value_t kind);
 
+    /// Counts a value under `name` that was ignored, for `reason` when one is given.
+    void Ignore(std::string_view name, std::string_view reason = {});
+
 private:
     struct Ignored {
         std::string name, reason;
         size_t count = 0;
     };
-
-    void Ignore(std::string_view name, std::string_view reason = {});
 
     /// Few: the names are the readers' own.
     std::vector<Ignored> ignored;
@@ -106,6 +111,18 @@ bool Reading::Take(const SaveObject& object, std::string_view key, T& field) {
     if (value) field = *value;
     if (!value && !stored.is_null()) Ignore(key);
     return value.has_value();
+}
+
+template <class T>
+bool Reading::TakeId(const SaveObject& object, std::string_view key, T& field) {
+    T id{};
+    if (!Take(object, key, id)) return false;
+    if (id == T{}) {
+        Ignore(key);
+        return false;
+    }
+    field = id;
+    return true;
 }
 
 bool Reading::TakeSeason(const SaveObject& object, std::string_view key, int& field, int seasons) {
@@ -162,7 +179,7 @@ SeasonState ReadSeason(Reading& reading, const SaveObject& stored) {
     reading.Take(stored, "currentNodeId", season.currentNodeId);
     for (const SaveObject& storedNode : reading.Part(stored, "nodeStates", anArray)) {
         CAREER_MISSIONS::ID id{};
-        if (!reading.Is(storedNode, anObject, "nodeStates") || !reading.Take(storedNode, "id", id)) continue;
+        if (!reading.Is(storedNode, anObject, "nodeStates") || !reading.TakeId(storedNode, "id", id)) continue;
         NodeState& node = season.GetNodeState(id);
         reading.Take(storedNode, "state", node.state);
         reading.Take(storedNode, "nextClaimTime", node.nextClaimTime);
@@ -226,7 +243,11 @@ void Stars::Read(const SaveObject& reader, int) {
         MissionResult mission;
         if (!reading.Is(stored, anObject, "Stars")) continue;
         const SaveObject& flags = reading.Part(stored, "RESULT", anArray);
-        if (!reading.Take(stored, "ID", mission.id) || flags.is_null()) continue;
+        if (!reading.TakeId(stored, "ID", mission.id) || flags.is_null()) continue;
+        if (std::ranges::find(results, mission.id, &MissionResult::id) != results.end()) {
+            reading.Ignore("ID", "the mission's result is stored twice");
+            continue;
+        }
         for (size_t i = 0; i < std::min(flags.size(), mission.result.size()); ++i) mission.result[i] = flags[i] == true;
         results.push_back(mission);
     }
