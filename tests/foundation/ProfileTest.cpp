@@ -16,12 +16,19 @@
 #include "online/telemetry/GameEvents.h"
 #include "online/telemetry/TrackingManager.h"
 #include "support/FullDisk.h"
+#include "support/SealedSave.h"
 
 namespace ossmark {
 namespace {
 
 using enum CARS_CARS::ID;
 using enum CAREER_MISSIONS::ID;
+
+/// A JSON array of `count` copies of `element`.
+std::string Repeated(std::string_view element, int count) {
+    std::vector<std::string_view> copies(count, element);
+    return fmt::format("[{}]", fmt::join(copies, ","));
+}
 
 class ProfileTest : public testing::Test {
 protected:
@@ -128,6 +135,53 @@ TEST_F(ProfileTest, ASaveThatFailsIsLoggedAndMadeGoodByTheNext) {
 
     game.reset();
     EXPECT_EQ(StoredCoins(), 777);
+}
+
+TEST_F(ProfileTest, WhatASaveHoldsUnreadGivesWayWhereItKeepsTheSaveFromBeingWrittenAgain) {
+    // Each number is written again as 1000000000000000.0, which makes the save too large to be read.
+    const std::string numbers = Repeated("1e15", 45'000);
+    const std::string career = SaveObject{{"seasonStates", {{{"currentNodeId", S_01_M_02}}}}}.dump();
+    const std::string chunks = R"("HEADER": {"Version": 4}, "INVENTORY": {"SCAmount": 100})";
+    struct Case {
+        std::string name, text, dropped;
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"a key of no chunk",
+         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}}}, "LEFT": {}}})", chunks, SaveObject(career).dump(), numbers),
+         "What the save holds unread is dropped (LEFT), as the save would not be read: it holds more than", false},
+        {"a member that a chunk does not read",
+         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}, "LEFT": {}}}}})", chunks, SaveObject(career).dump(), numbers),
+         "What the save holds unread is dropped, as the save would not be read: it holds more than", false},
+        {"a key of no chunk that fits",
+         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}}}, "LEFT": {{"kept": 1e15}}}})", chunks,
+                     SaveObject(career).dump()),
+         "", true},
+    };
+    for (const Case& each : cases) {
+        game.reset();
+        SaveStore::Delete(folder.path / "save");
+        WriteSealedSave(folder.path / "save", BuildSettings::Load().savePassword, each.text);
+        ASSERT_LE(each.text.size(), maxSaveSize) << each.name;
+        Start();
+        Get<Inventory>().currencies.SetCoins(4321);
+        game->Step(2);
+        game.reset();
+
+        const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+        const auto says = [&](const std::string& line) { return line.starts_with(each.dropped); };
+        EXPECT_EQ(std::ranges::count_if(warnings, says), each.dropped.empty() ? 0 : 1)
+            << each.name << "\n"
+            << fmt::format("{}", fmt::join(warnings, "\n"));
+        EXPECT_TRUE(log.Take(LogLevel::Error).empty()) << each.name;
+        EXPECT_EQ(StoredCoins(), 4321) << each.name;
+        const SaveStore store = Stored();
+        EXPECT_EQ(store.TryRead("LEFT") != nullptr, each.isKept) << each.name;
+        EXPECT_FALSE(store.TryRead("CAREER")->contains("LEFT")) << each.name;
+        Start();
+        EXPECT_EQ(Get<Career>().GetCurrentSeasonState().currentNodeId, S_01_M_02) << each.name;
+        EXPECT_EQ(Get<Inventory>().currencies.Coins(), 4321) << each.name;
+    }
 }
 
 TEST_F(ProfileTest, AChunkThatCannotBeWrittenHoldsBackNeitherTheGameNorTheOtherChunks) {
@@ -352,12 +406,6 @@ TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) 
         game.reset();
         EXPECT_EQ(StoredCoins(), 9999) << shown;
     }
-}
-
-/// A JSON array of `count` copies of `element`.
-std::string Repeated(std::string_view element, int count) {
-    std::vector<std::string_view> copies(count, element);
-    return fmt::format("[{}]", fmt::join(copies, ","));
 }
 
 TEST_F(ProfileTest, AnEntryOfAListThatIsIgnoredOverAndOverIsToldInOneLineWithACount) {

@@ -5,12 +5,12 @@
 
 #include <csignal>
 
-#include "base/Crypto.h"
 #include "foundation/save/SaveStore.h"
 #include "foundation/save/SaveText.h"
 #include "support/FifoWatch.h"
 #include "support/FileLimit.h"
 #include "support/LogCapture.h"
+#include "support/SealedSave.h"
 
 namespace ossmark {
 namespace {
@@ -44,12 +44,7 @@ protected:
     void CommitUnread(std::string_view text) const {
         std::filesystem::copy_file(file, folder.path / "save.previous",
                                    std::filesystem::copy_options::overwrite_existing);
-        const std::string signature = "OSMK\x01", salt(16, '\x07'), headerText = signature + salt;
-        const Bytes header(headerText.begin(), headerText.end());
-        const Bytes key = Pbkdf2(Digest::Sha256, "password", AsBytes(salt), 10'000, aesKeySize);
-        Bytes stored = AesSeal(key, AsBytes(text), header);
-        stored.insert(stored.begin(), header.begin(), header.end());
-        ReplaceFile(file, stored);
+        WriteSealedSave(file, "password", text);
     }
 
     void Save(std::initializer_list<int> commits) const {
