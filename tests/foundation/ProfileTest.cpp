@@ -141,22 +141,32 @@ TEST_F(ProfileTest, WhatASaveHoldsUnreadGivesWayWhereItKeepsTheSaveFromBeingWrit
     // Each number is written again as 1000000000000000.0, which makes the save too large to be read.
     const std::string numbers = Repeated("1e15", 45'000);
     const std::string career = SaveObject{{"seasonStates", {{{"currentNodeId", S_01_M_02}}}}}.dump();
+    const std::string manySeasons = fmt::format(R"({{"seasonStates": [{{"currentNodeId": {}}}, {}}})",
+                                                static_cast<int>(S_01_M_02), Repeated("{}", 19'999).substr(1));
     const std::string chunks = R"("HEADER": {"Version": 4}, "INVENTORY": {"SCAmount": 100})";
+    const std::string tutorial = SaveObject(SaveObject{{"isPerkTutorialShown", true}}.dump()).dump();
     struct Case {
-        std::string name, text, dropped;
+        std::string name, text, told;  // the one warning, if any
         bool isKept;
     };
     const Case cases[] = {
         {"a key of no chunk",
-         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}}}, "LEFT": {}}})", chunks, SaveObject(career).dump(), numbers),
+         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}}}, "TUTORIAL_SAVE": {{"TUTORIAL_SAVE": {}}}, "LEFT": {}}})",
+                     chunks, SaveObject(career).dump(), tutorial, numbers),
          "What the save holds unread is dropped (LEFT), as the save would not be read: it holds more than", false},
         {"a member that a chunk does not read",
-         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}, "LEFT": {}}}}})", chunks, SaveObject(career).dump(), numbers),
+         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}}}, "TUTORIAL_SAVE": {{"TUTORIAL_SAVE": {}, "LEFT": {}}}}})",
+                     chunks, SaveObject(career).dump(), tutorial, numbers),
          "What the save holds unread is dropped, as the save would not be read: it holds more than", false},
         {"a key of no chunk that fits",
-         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}}}, "LEFT": {{"kept": 1e15}}}})", chunks,
-                     SaveObject(career).dump()),
+         fmt::format(
+             R"({{{}, "CAREER": {{"GARAGE": {}}}, "TUTORIAL_SAVE": {{"TUTORIAL_SAVE": {}}}, "LEFT": {{"kept": 1e15}}}})",
+             chunks, SaveObject(career).dump(), tutorial),
          "", true},
+        {"seasons that the game lacks, each written larger than it was read",
+         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}}}, "TUTORIAL_SAVE": {{"TUTORIAL_SAVE": {}}}}})", chunks,
+                     SaveObject(manySeasons).dump(), tutorial),
+         R"(The save's "seasonStates" is not valid and is ignored: the game has no such season (19999 times))", false},
     };
     for (const Case& each : cases) {
         game.reset();
@@ -165,20 +175,22 @@ TEST_F(ProfileTest, WhatASaveHoldsUnreadGivesWayWhereItKeepsTheSaveFromBeingWrit
         ASSERT_LE(each.text.size(), maxSaveSize) << each.name;
         Start();
         Get<Inventory>().currencies.SetCoins(4321);
+        Get<Career>().MarkToSave();
         game->Step(2);
         game.reset();
 
         const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
-        const auto says = [&](const std::string& line) { return line.starts_with(each.dropped); };
-        EXPECT_EQ(std::ranges::count_if(warnings, says), each.dropped.empty() ? 0 : 1)
+        const auto says = [&](const std::string& line) { return line.starts_with(each.told); };
+        EXPECT_EQ(std::ranges::count_if(warnings, says), each.told.empty() ? 0 : 1)
             << each.name << "\n"
             << fmt::format("{}", fmt::join(warnings, "\n"));
         EXPECT_TRUE(log.Take(LogLevel::Error).empty()) << each.name;
         EXPECT_EQ(StoredCoins(), 4321) << each.name;
         const SaveStore store = Stored();
         EXPECT_EQ(store.TryRead("LEFT") != nullptr, each.isKept) << each.name;
-        EXPECT_FALSE(store.TryRead("CAREER")->contains("LEFT")) << each.name;
+        EXPECT_FALSE(store.TryRead("TUTORIAL_SAVE")->contains("LEFT")) << each.name;
         Start();
+        EXPECT_TRUE(Get<TutorialSave>().tutorialData.isPerkTutorialShown) << each.name;
         EXPECT_EQ(Get<Career>().GetCurrentSeasonState().currentNodeId, S_01_M_02) << each.name;
         EXPECT_EQ(Get<Inventory>().currencies.Coins(), 4321) << each.name;
     }
@@ -283,6 +295,7 @@ TEST_F(ProfileTest, ACareerThatNamesASeasonTheGameLacksFallsBackToTheFirstAndIsP
         {careerOf({season(0)}, 1), "\"currentSeasonIdx\" " + noSuchSeason},
         {careerOf({season(0)}, -1), "\"currentSeasonIdx\" " + noSuchSeason},
         {careerOf({season(ContentSeasons())}, 0), "\"ID\" " + noSuchSeason},
+        {careerOf({season(0), season(0), season(0)}, 0), "\"seasonStates\" " + noSuchSeason + " (2 times)"},
     };
     for (const auto& [career, warning] : cases) {
         const SaveObject profile = {{"age", 30}, {"gender", 212301}, {"ageGateAccepted", true}};
@@ -299,6 +312,7 @@ TEST_F(ProfileTest, ACareerThatNamesASeasonTheGameLacksFallsBackToTheFirstAndIsP
         hand.Click("Buttons/Play");
         EXPECT_TRUE(hand.Shows("ScreenCareer")) << career;
         EXPECT_EQ(Get<Career>().careerState.currentSeasonIdx, 0) << career;
+        EXPECT_EQ(Get<Career>().careerState.seasonStates.size(), size_t(ContentSeasons())) << career;
         EXPECT_EQ(Get<Career>().GetCurrentSeasonState().ID, 0) << career;
         EXPECT_TRUE(log.Take(LogLevel::Error).empty()) << career;
     }

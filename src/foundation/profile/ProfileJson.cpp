@@ -43,6 +43,7 @@ std::optional<T> Convert(const SaveObject& value) {
 }
 
 constexpr auto anObject = SaveObject::value_t::object;
+constexpr std::string_view noSuchSeason = "the game has no such season";
 constexpr auto anArray = SaveObject::value_t::array;
 
 /// The reading of one chunk. What it ignores is told when it ends, once for each name and reason with a count, so that
@@ -62,7 +63,7 @@ public:
     template <class T>
     bool TakeId(const SaveObject& object, std::string_view key, T& field);
 
-    /// As Take, for the index of a season that is both stored and in the game: one below `seasons`.
+    /// As Take, for the index of a season of the game: one below `seasons`.
     bool TakeSeason(const SaveObject& object, std::string_view key, int& field, int seasons);
 
     /// Whether `value` is of the kind asked: a warning that names it when not.
@@ -129,7 +130,7 @@ bool Reading::TakeSeason(const SaveObject& object, std::string_view key, int& fi
     int season = 0;
     if (!Take(object, key, season)) return false;
     if (season < 0 || season >= seasons) {
-        Ignore(key, "the game has no such season");
+        Ignore(key, noSuchSeason);
         return false;
     }
     field = season;
@@ -265,12 +266,18 @@ void Career::Read(const SaveObject& reader, int) {
     Reading reading;
     const SaveObject record = reading.Record(reader, "GARAGE", anObject);
     careerState = {};
-    for (const SaveObject& season : reading.Part(record, "seasonStates", anArray)) {
-        if (reading.Is(season, anObject, "seasonStates"))
-            careerState.seasonStates.push_back(ReadSeason(reading, season));
+    for (const SaveObject& stored : reading.Part(record, "seasonStates", anArray)) {
+        if (!reading.Is(stored, anObject, "seasonStates")) continue;
+        SeasonState season = ReadSeason(reading, stored);
+        // Only the game's seasons are kept, so that what is read can always be written again.
+        if (std::ssize(careerState.seasonStates) < ContentSeasons()) {
+            careerState.seasonStates.push_back(std::move(season));
+        } else {
+            reading.Ignore("seasonStates", noSuchSeason);
+        }
     }
     if (careerState.seasonStates.empty()) return FirstLaunch();
-    const int seasons = std::min(static_cast<int>(careerState.seasonStates.size()), ContentSeasons());
+    const int seasons = static_cast<int>(careerState.seasonStates.size());
     reading.TakeSeason(record, "currentSeasonIdx", careerState.currentSeasonIdx, seasons);
 }
 
