@@ -43,8 +43,9 @@ std::optional<T> Convert(const SaveObject& value) {
 }
 
 constexpr auto anObject = SaveObject::value_t::object;
-constexpr std::string_view noSuchSeason = "the game has no such season";
 constexpr auto anArray = SaveObject::value_t::array;
+
+constexpr std::string_view noSuchSeason = "the game has no such season";
 
 /// The reading of one chunk. What it ignores is told when it ends, once for each name and reason with a count, so that
 /// a long list of bad entries makes one line.
