@@ -12,15 +12,23 @@
 #include "foundation/profile/UserProfile.h"
 #include "foundation/save/SaveManager.h"
 #include "foundation/save/SaveText.h"
+#include "harness/Hand.h"
 #include "online/telemetry/GameEvents.h"
 #include "online/telemetry/TrackingManager.h"
 #include "support/FullDisk.h"
+#include "support/SealedSave.h"
 
 namespace ossmark {
 namespace {
 
 using enum CARS_CARS::ID;
 using enum CAREER_MISSIONS::ID;
+
+/// A JSON array of `count` copies of `element`.
+std::string Repeated(std::string_view element, int count) {
+    std::vector<std::string_view> copies(count, element);
+    return fmt::format("[{}]", fmt::join(copies, ","));
+}
 
 class ProfileTest : public testing::Test {
 protected:
@@ -129,6 +137,65 @@ TEST_F(ProfileTest, ASaveThatFailsIsLoggedAndMadeGoodByTheNext) {
     EXPECT_EQ(StoredCoins(), 777);
 }
 
+TEST_F(ProfileTest, WhatASaveHoldsUnreadGivesWayWhereItKeepsTheSaveFromBeingWrittenAgain) {
+    // Each number is written again as 1000000000000000.0, which makes the save too large to be read.
+    const std::string numbers = Repeated("1e15", 45'000);
+    const std::string career = SaveObject{{"seasonStates", {{{"currentNodeId", S_01_M_02}}}}}.dump();
+    const std::string manySeasons = fmt::format(R"({{"seasonStates": [{{"currentNodeId": {}}}, {}}})",
+                                                static_cast<int>(S_01_M_02), Repeated("{}", 19'999).substr(1));
+    const std::string chunks = R"("HEADER": {"Version": 4}, "INVENTORY": {"SCAmount": 100})";
+    const std::string tutorial = SaveObject(SaveObject{{"isPerkTutorialShown", true}}.dump()).dump();
+    struct Case {
+        std::string name, text, told;  // the one warning, if any
+        bool isKept;
+    };
+    const Case cases[] = {
+        {"a key of no chunk",
+         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}}}, "TUTORIAL_SAVE": {{"TUTORIAL_SAVE": {}}}, "LEFT": {}}})",
+                     chunks, SaveObject(career).dump(), tutorial, numbers),
+         "What the save holds unread is dropped (LEFT), as the save would not be read: it holds more than", false},
+        {"a member that a chunk does not read",
+         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}}}, "TUTORIAL_SAVE": {{"TUTORIAL_SAVE": {}, "LEFT": {}}}}})",
+                     chunks, SaveObject(career).dump(), tutorial, numbers),
+         "What the save holds unread is dropped, as the save would not be read: it holds more than", false},
+        {"a key of no chunk that fits",
+         fmt::format(
+             R"({{{}, "CAREER": {{"GARAGE": {}}}, "TUTORIAL_SAVE": {{"TUTORIAL_SAVE": {}}}, "LEFT": {{"kept": 1e15}}}})",
+             chunks, SaveObject(career).dump(), tutorial),
+         "", true},
+        {"seasons that the game lacks, each written larger than it was read",
+         fmt::format(R"({{{}, "CAREER": {{"GARAGE": {}}}, "TUTORIAL_SAVE": {{"TUTORIAL_SAVE": {}}}}})", chunks,
+                     SaveObject(manySeasons).dump(), tutorial),
+         R"(The save's "seasonStates" is not valid and is ignored: the game has no such season (19999 times))", false},
+    };
+    for (const Case& each : cases) {
+        game.reset();
+        SaveStore::Delete(folder.path / "save");
+        WriteSealedSave(folder.path / "save", BuildSettings::Load().savePassword, each.text);
+        ASSERT_LE(each.text.size(), maxSaveSize) << each.name;
+        Start();
+        Get<Inventory>().currencies.SetCoins(4321);
+        Get<Career>().MarkToSave();
+        game->Step(2);
+        game.reset();
+
+        const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+        const auto says = [&](const std::string& line) { return line.starts_with(each.told); };
+        EXPECT_EQ(std::ranges::count_if(warnings, says), each.told.empty() ? 0 : 1)
+            << each.name << "\n"
+            << fmt::format("{}", fmt::join(warnings, "\n"));
+        EXPECT_TRUE(log.Take(LogLevel::Error).empty()) << each.name;
+        EXPECT_EQ(StoredCoins(), 4321) << each.name;
+        const SaveStore store = Stored();
+        EXPECT_EQ(store.TryRead("LEFT") != nullptr, each.isKept) << each.name;
+        EXPECT_FALSE(store.TryRead("TUTORIAL_SAVE")->contains("LEFT")) << each.name;
+        Start();
+        EXPECT_TRUE(Get<TutorialSave>().tutorialData.isPerkTutorialShown) << each.name;
+        EXPECT_EQ(Get<Career>().GetCurrentSeasonState().currentNodeId, S_01_M_02) << each.name;
+        EXPECT_EQ(Get<Inventory>().currencies.Coins(), 4321) << each.name;
+    }
+}
+
 TEST_F(ProfileTest, AChunkThatCannotBeWrittenHoldsBackNeitherTheGameNorTheOtherChunks) {
     struct NotUtf8 final : ISaveable {
         [[nodiscard]] Chunks Type() const override { return Chunks::CURRENCIES; }
@@ -215,6 +282,80 @@ TEST_F(ProfileTest, ValuesOfTheWrongTypeOrRangeGiveWayAloneToTheirDefaults) {
     EXPECT_FALSE(Get<Preferences>().AllowNotifications()) << "a missing switch reads as off";
 }
 
+TEST_F(ProfileTest, ACareerThatNamesASeasonTheGameLacksFallsBackToTheFirstAndIsPlayed) {
+    const auto season = [](int id) {
+        return SaveObject{{"ID", id}, {"isUnlocked", true}, {"currentNodeId", 0}, {"nodeStates", SaveObject::array()}};
+    };
+    const auto careerOf = [](SaveObject seasons, int index) {
+        return SaveObject{{"seasonStates", std::move(seasons)}, {"currentSeasonIdx", index}};
+    };
+    const std::string noSuchSeason = "is not valid and is ignored: the game has no such season";
+    const std::pair<SaveObject, std::string> cases[] = {
+        {careerOf({season(0), season(0)}, 1), "\"currentSeasonIdx\" " + noSuchSeason},
+        {careerOf({season(0)}, 1), "\"currentSeasonIdx\" " + noSuchSeason},
+        {careerOf({season(0)}, -1), "\"currentSeasonIdx\" " + noSuchSeason},
+        {careerOf({season(ContentSeasons())}, 0), "\"ID\" " + noSuchSeason},
+        {careerOf({season(0), season(0), season(0)}, 0), "\"seasonStates\" " + noSuchSeason + " (2 times)"},
+    };
+    for (const auto& [career, warning] : cases) {
+        const SaveObject profile = {{"age", 30}, {"gender", 212301}, {"ageGateAccepted", true}};
+        StartFrom(
+            SaveObject{{"CAREER", {{"GARAGE", career.dump()}}}, {"USER_PROFILE", {{"USER_PROFILE", profile.dump()}}}}
+                .dump());
+        const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+        const auto says = [&](const std::string& line) { return line.find(warning) != line.npos; };
+        EXPECT_EQ(std::ranges::count_if(warnings, says), 1) << career << "\n"
+                                                            << fmt::format("{}", fmt::join(warnings, "\n"));
+
+        game->world.OpenScene("Garage");
+        Hand hand(*game);
+        hand.Click("Buttons/Play");
+        EXPECT_TRUE(hand.Shows("ScreenCareer")) << career;
+        EXPECT_EQ(Get<Career>().careerState.currentSeasonIdx, 0) << career;
+        EXPECT_EQ(Get<Career>().careerState.seasonStates.size(), size_t(ContentSeasons())) << career;
+        EXPECT_EQ(Get<Career>().GetCurrentSeasonState().ID, 0) << career;
+        EXPECT_TRUE(log.Take(LogLevel::Error).empty()) << career;
+    }
+}
+
+TEST_F(ProfileTest, AnIdOfNothingThatTheGameHoldsIsIgnoredAndNamed) {
+    const SaveObject allStars = {true, true, true, true, true};
+    const auto starsOf = [](SaveObject results) { return SaveObject{{"SCAmount", 9999}, {"Stars", results.dump()}}; };
+    const auto careerOf = [](SaveObject nodes) {
+        const SaveObject season = {{"ID", 0}, {"currentNodeId", 0}, {"nodeStates", std::move(nodes)}};
+        return SaveObject{{"GARAGE", SaveObject{{"seasonStates", {season}}, {"currentSeasonIdx", 0}}.dump()}};
+    };
+    struct Case {
+        std::string name;
+        SaveObject chunks;
+        std::string warning;
+        std::function<bool()> fellBack;
+    };
+    const Case cases[] = {
+        {"a result of no mission",
+         {{"INVENTORY", starsOf({{{"ID", 0}, {"RESULT", allStars}}})}},
+         R"("ID" is not valid and is ignored)",
+         [&] { return Get<Inventory>().stars.GetStars() == 0; }},
+        {"a mission's result twice",
+         {{"INVENTORY",
+           starsOf({{{"ID", S_01_M_02}, {"RESULT", allStars}}, {{"ID", S_01_M_02}, {"RESULT", allStars}}})}},
+         R"("ID" is not valid and is ignored: the mission's result is stored twice)",
+         [&] { return Get<Inventory>().stars.GetStars() == 5; }},
+        {"a state of no node",
+         {{"CAREER", careerOf({{{"id", 0}, {"state", 3}}})}},
+         R"("id" is not valid and is ignored)",
+         [&] { return !Get<Career>().GetCurrentSeasonState().FindNodeState({}); }},
+    };
+    for (const Case& each : cases) {
+        StartFrom(each.chunks.dump());
+        const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
+        const auto says = [&](const std::string& line) { return line.find(each.warning) != line.npos; };
+        EXPECT_EQ(std::ranges::count_if(warnings, says), 1) << each.name << "\n"
+                                                            << fmt::format("{}", fmt::join(warnings, "\n"));
+        EXPECT_TRUE(each.fellBack()) << each.name;
+    }
+}
+
 /// A number inside `depth` arrays, as text.
 std::string Nested(int depth) {
     return std::string(depth, '[') + "0" + std::string(depth, ']');
@@ -281,28 +422,29 @@ TEST_F(ProfileTest, ARecordNestedTooDeepOrOfAnotherKindGivesWayAloneAndIsNamed) 
     }
 }
 
-/// A JSON array of `count` copies of `element`.
-std::string Repeated(std::string_view element, int count) {
-    std::vector<std::string_view> copies(count, element);
-    return fmt::format("[{}]", fmt::join(copies, ","));
-}
-
 TEST_F(ProfileTest, AnEntryOfAListThatIsIgnoredOverAndOverIsToldInOneLineWithACount) {
     constexpr int count = 1000;
     struct Case {
         std::string chunk, record, text;
-        std::vector<std::string> names;
+        std::vector<std::pair<std::string, std::string>> ignored;  // names and reasons
     };
     const Case cases[] = {
-        {"INVENTORY", "Stars", Repeated("1", count), {"Stars"}},
-        {"INVENTORY", "Stars", Repeated(R"({"ID": "x", "RESULT": 1})", count), {"RESULT", "ID"}},
-        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated("1", count) + "}", {"seasonStates"}},
-        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated(R"({"ID": "x"})", count) + "}", {"ID"}},
-        {"CAREER", "GARAGE", R"({"seasonStates": [{"nodeStates": )" + Repeated("3", count) + "}]}", {"nodeStates"}},
+        {"INVENTORY", "Stars", Repeated("1", count), {{"Stars", ""}}},
+        {"INVENTORY", "Stars", Repeated(R"({"ID": "x", "RESULT": 1})", count), {{"RESULT", ""}, {"ID", ""}}},
+        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated("1", count) + "}", {{"seasonStates", ""}}},
+        {"CAREER", "GARAGE", R"({"seasonStates": )" + Repeated(R"({"ID": "x"})", count) + "}", {{"ID", ""}}},
+        {"CAREER",
+         "GARAGE",
+         R"({"seasonStates": )" + Repeated(R"({"ID": "x"}, {"ID": 7})", count) + "}",
+         {{"ID", ""}, {"ID", "the game has no such season"}}},
+        {"CAREER",
+         "GARAGE",
+         R"({"seasonStates": [{"nodeStates": )" + Repeated("3", count) + "}]}",
+         {{"nodeStates", ""}}},
         {"CAREER",
          "GARAGE",
          R"({"seasonStates": [{"nodeStates": )" + Repeated(R"({"id": 48918683, "state": 9})", count) + "}]}",
-         {"state"}},
+         {{"state", ""}}},
     };
     for (const Case& each : cases) {
         SaveObject chunks = {{"INVENTORY", {{"SCAmount", 9999}}}};
@@ -313,9 +455,9 @@ TEST_F(ProfileTest, AnEntryOfAListThatIsIgnoredOverAndOverIsToldInOneLineWithACo
         EXPECT_EQ(Get<Inventory>().currencies.Coins(), 9999) << shown;
         const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
         EXPECT_LT(warnings.size(), 10u) << shown;
-        for (const std::string& name : each.names) {
-            const std::string told =
-                fmt::format("The save's \"{}\" is not valid and is ignored ({} times)", name, count);
+        for (const auto& [name, reason] : each.ignored) {
+            const std::string told = fmt::format("The save's \"{}\" is not valid and is ignored{}{} ({} times)", name,
+                                                 reason.empty() ? "" : ": ", reason, count);
             EXPECT_EQ(std::ranges::count(warnings, told), 1) << shown << "\n" << told;
         }
     }

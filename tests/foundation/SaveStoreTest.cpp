@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -11,6 +10,7 @@
 #include "support/FifoWatch.h"
 #include "support/FileLimit.h"
 #include "support/LogCapture.h"
+#include "support/SealedSave.h"
 
 namespace ossmark {
 namespace {
@@ -26,19 +26,11 @@ SaveObject Nested(int depth) {
     return value;
 }
 
-/// Writing a value nested very deep takes more stack than a test has.
-void OnLargeStack(const std::function<void()>& work) {
-    pthread_attr_t attributes;
-    pthread_attr_init(&attributes);
-    pthread_attr_setstacksize(&attributes, size_t{1} << 30);
-    pthread_t thread;
-    const auto run = [](void* argument) -> void* {
-        (*static_cast<const std::function<void()>*>(argument))();
-        return nullptr;
-    };
-    ASSERT_EQ(pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&work)), 0);
-    pthread_join(thread, nullptr);
-    pthread_attr_destroy(&attributes);
+/// An object of `members` members, one of them the coins.
+SaveObject Wide(int members, int coins = 2) {
+    SaveObject purse = {{"coins", coins}};
+    while (std::ssize(purse) < members) purse[fmt::format("m{}", purse.size())] = 0;
+    return purse;
 }
 
 class SaveStoreTest : public testing::Test {
@@ -46,6 +38,13 @@ protected:
     static void Put(SaveStore& store, int coins, size_t padding = 0) {
         store.Write("PURSE", {{"coins", coins}, {"padding", std::string(padding, 'x')}});
         store.Commit();
+    }
+
+    /// Writes the text as a commit would, where a store refuses to: the last commit is kept as the previous one.
+    void CommitUnread(std::string_view text) const {
+        std::filesystem::copy_file(file, folder.path / "save.previous",
+                                   std::filesystem::copy_options::overwrite_existing);
+        WriteSealedSave(file, "password", text);
     }
 
     void Save(std::initializer_list<int> commits) const {
@@ -103,11 +102,8 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
          {std::pair{maxSaveDepth - 2, true}, {maxSaveDepth - 1, false}, {100'000, false}}) {
         SaveStore::Delete(file);
         Save({1});
-        OnLargeStack([&] {
-            SaveStore store(file, "password");
-            store.Write("PURSE", {{"coins", 2}, {"nested", Nested(depth)}});
-            store.Commit();
-        });
+        const std::string nested = std::string(depth, '[') + "0" + std::string(depth, ']');
+        CommitUnread(R"({"PURSE":{"coins":2,"nested":)" + nested + "}}");
         const Bytes deep = ReadFile(file, testFileLimit);
 
         EXPECT_EQ(Coins(), isRead ? 2 : 1) << depth;
@@ -122,11 +118,6 @@ TEST_F(SaveStoreTest, ASaveNestedTooDeepIsSetAsideAndThePreviousOneUsed) {
 }
 
 TEST_F(SaveStoreTest, ASaveWithAnObjectWiderThanASaveMayHoldIsSetAsideAndThePreviousOneUsed) {
-    const auto wide = [](int members) {
-        SaveObject purse = {{"coins", 2}};
-        while (std::ssize(purse) < members) purse[fmt::format("m{}", purse.size())] = 0;
-        return purse;
-    };
     struct Case {
         std::string name;
         SaveObject purse;
@@ -134,18 +125,14 @@ TEST_F(SaveStoreTest, ASaveWithAnObjectWiderThanASaveMayHoldIsSetAsideAndThePrev
         std::string error;
     };
     const Case cases[] = {
-        {"as wide as may be", wide(maxSaveMembers), true, ""},
-        {"too wide", wide(maxSaveMembers + 1), false, fmt::format("more than {} members", maxSaveMembers)},
+        {"as wide as may be", Wide(maxSaveMembers), true, ""},
+        {"too wide", Wide(maxSaveMembers + 1), false, fmt::format("more than {} members", maxSaveMembers)},
     };
     int aside = 0;
     for (const Case& each : cases) {
         SaveStore::Delete(file);
         Save({1});
-        {
-            SaveStore store(file, "password");
-            store.Write("PURSE", each.purse);
-            store.Commit();
-        }
+        CommitUnread(SaveObject{{"PURSE", each.purse}}.dump());
         const Bytes stored = ReadFile(file, testFileLimit);
 
         EXPECT_EQ(Coins(), each.isRead ? 2 : 1) << each.name;
@@ -208,13 +195,41 @@ TEST_F(SaveStoreTest, ASaveLargerThanOneThatIsReadIsSetAsideUnreadAndThePrevious
 }
 
 TEST_F(SaveStoreTest, TheLargestSaveThatIsReadCanBeWrittenAndALargerOneIsNot) {
+    // The file's object and "PURSE" are two levels, and the purse's own members one more.
     const size_t rest = SaveObject{{"PURSE", {{"coins", 1}, {"padding", ""}}}}.dump().size();
-    SaveStore store(file, "password");
-    Put(store, 1, maxSaveSize - rest);
-    EXPECT_EQ(Coins(), 1);
-    EXPECT_THROW(Put(store, 2, maxSaveSize - rest + 1), std::system_error);
-    EXPECT_EQ(Coins(), 1);
-    EXPECT_TRUE(log.Take(LogLevel::Error).empty());
+    const auto padded = [](size_t size) { return SaveObject{{"coins", 1}, {"padding", std::string(size, 'x')}}; };
+    const auto deep = [](int depth) { return SaveObject{{"coins", 1}, {"nested", Nested(depth)}}; };
+    struct Case {
+        std::string name;
+        SaveObject largest, larger;
+        std::string error;
+    };
+    const Case cases[] = {
+        {"size", padded(maxSaveSize - rest), padded(maxSaveSize - rest + 1),
+         fmt::format("it holds more than {} bytes", maxSaveSize)},
+        {"members", Wide(maxSaveMembers, 1), Wide(maxSaveMembers + 1, 1),
+         fmt::format("an object in it has more than {} members", maxSaveMembers)},
+        {"depth", deep(maxSaveDepth - 2), deep(maxSaveDepth - 1),
+         fmt::format("it nests values more than {} deep", maxSaveDepth)},
+    };
+    for (const Case& each : cases) {
+        SaveStore::Delete(file);
+        SaveStore store(file, "password");
+        store.Write("PURSE", each.largest);
+        store.Commit();
+        EXPECT_EQ(Coins(), 1) << each.name;
+        const Bytes largest = ReadFile(file, testFileLimit);
+
+        store.Write("PURSE", each.larger);
+        try {
+            store.Commit();
+            ADD_FAILURE() << each.name << " one past its bound was written";
+        } catch (const UnreadableSaveError& error) {
+            EXPECT_NE(std::string_view(error.what()).find(each.error), std::string_view::npos) << error.what();
+        }
+        EXPECT_TRUE(ReadFile(file, testFileLimit) == largest) << each.name;
+        EXPECT_TRUE(log.Take(LogLevel::Error).empty()) << each.name;
+    }
 }
 
 TEST_F(SaveStoreTest, AFolderAtANameThatACommitWritesIsSetAsideAndTheSaveWritten) {

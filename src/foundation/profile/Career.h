@@ -38,6 +38,9 @@ struct CareerState {
     int currentSeasonIdx = 0;
 };
 
+/// The seasons of the career map. The sheet of its nodes names each S_<season>_<node>, the first season 01.
+[[nodiscard]] int ContentSeasons();
+
 /// How far the player has come on the career map.
 class Career final : public ISaveable {
 public:

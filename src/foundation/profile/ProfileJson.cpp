@@ -45,6 +45,8 @@ std::optional<T> Convert(const SaveObject& value) {
 constexpr auto anObject = SaveObject::value_t::object;
 constexpr auto anArray = SaveObject::value_t::array;
 
+constexpr std::string_view noSuchSeason = "the game has no such season";
+
 /// The reading of one chunk. What it ignores is told when it ends, once for each name and reason with a count, so that
 /// a long list of bad entries makes one line.
 class Reading {
@@ -58,6 +60,13 @@ public:
     template <class T>
     bool Take(const SaveObject& object, std::string_view key, T& field);
 
+    /// As Take, for the id of a thing that the game holds, which the none value 0 is not.
+    template <class T>
+    bool TakeId(const SaveObject& object, std::string_view key, T& field);
+
+    /// As Take, for the index of a season of the game: one below `seasons`.
+    bool TakeSeason(const SaveObject& object, std::string_view key, int& field, int seasons);
+
     /// Whether `value` is of the kind asked: a warning that names it when not.
     bool Is(const SaveObject& value, SaveObject::value_t kind, std::string_view name);
 
@@ -68,13 +77,14 @@ public:
     /// it is no such text or goes beyond a bound of a save.
     SaveObject Record(const SaveObject& chunk, std::string_view key, SaveObject::value_t kind);
 
+    /// Counts a value under `name` that was ignored, for `reason` when one is given.
+    void Ignore(std::string_view name, std::string_view reason = {});
+
 private:
     struct Ignored {
         std::string name, reason;
         size_t count = 0;
     };
-
-    void Ignore(std::string_view name, std::string_view reason = {});
 
     /// Few: the names are the readers' own.
     std::vector<Ignored> ignored;
@@ -103,6 +113,29 @@ bool Reading::Take(const SaveObject& object, std::string_view key, T& field) {
     if (value) field = *value;
     if (!value && !stored.is_null()) Ignore(key);
     return value.has_value();
+}
+
+template <class T>
+bool Reading::TakeId(const SaveObject& object, std::string_view key, T& field) {
+    T id{};
+    if (!Take(object, key, id)) return false;
+    if (id == T{}) {
+        Ignore(key);
+        return false;
+    }
+    field = id;
+    return true;
+}
+
+bool Reading::TakeSeason(const SaveObject& object, std::string_view key, int& field, int seasons) {
+    int season = 0;
+    if (!Take(object, key, season)) return false;
+    if (season < 0 || season >= seasons) {
+        Ignore(key, noSuchSeason);
+        return false;
+    }
+    field = season;
+    return true;
 }
 
 bool Reading::Is(const SaveObject& value, SaveObject::value_t kind, std::string_view name) {
@@ -143,12 +176,12 @@ SaveObject ToJson(const SeasonState& season) {
 
 SeasonState ReadSeason(Reading& reading, const SaveObject& stored) {
     SeasonState season;
-    reading.Take(stored, "ID", season.ID);
+    reading.TakeSeason(stored, "ID", season.ID, ContentSeasons());
     reading.Take(stored, "isUnlocked", season.isUnlocked);
     reading.Take(stored, "currentNodeId", season.currentNodeId);
     for (const SaveObject& storedNode : reading.Part(stored, "nodeStates", anArray)) {
         CAREER_MISSIONS::ID id{};
-        if (!reading.Is(storedNode, anObject, "nodeStates") || !reading.Take(storedNode, "id", id)) continue;
+        if (!reading.Is(storedNode, anObject, "nodeStates") || !reading.TakeId(storedNode, "id", id)) continue;
         NodeState& node = season.GetNodeState(id);
         reading.Take(storedNode, "state", node.state);
         reading.Take(storedNode, "nextClaimTime", node.nextClaimTime);
@@ -212,7 +245,11 @@ void Stars::Read(const SaveObject& reader, int) {
         MissionResult mission;
         if (!reading.Is(stored, anObject, "Stars")) continue;
         const SaveObject& flags = reading.Part(stored, "RESULT", anArray);
-        if (!reading.Take(stored, "ID", mission.id) || flags.is_null()) continue;
+        if (!reading.TakeId(stored, "ID", mission.id) || flags.is_null()) continue;
+        if (std::ranges::find(results, mission.id, &MissionResult::id) != results.end()) {
+            reading.Ignore("ID", "the mission's result is stored twice");
+            continue;
+        }
         for (size_t i = 0; i < std::min(flags.size(), mission.result.size()); ++i) mission.result[i] = flags[i] == true;
         results.push_back(mission);
     }
@@ -230,14 +267,19 @@ void Career::Read(const SaveObject& reader, int) {
     Reading reading;
     const SaveObject record = reading.Record(reader, "GARAGE", anObject);
     careerState = {};
-    for (const SaveObject& season : reading.Part(record, "seasonStates", anArray)) {
-        if (reading.Is(season, anObject, "seasonStates"))
-            careerState.seasonStates.push_back(ReadSeason(reading, season));
+    for (const SaveObject& stored : reading.Part(record, "seasonStates", anArray)) {
+        if (!reading.Is(stored, anObject, "seasonStates")) continue;
+        SeasonState season = ReadSeason(reading, stored);
+        // Only the game's seasons are kept, so that what is read can always be written again.
+        if (std::ssize(careerState.seasonStates) < ContentSeasons()) {
+            careerState.seasonStates.push_back(std::move(season));
+        } else {
+            reading.Ignore("seasonStates", noSuchSeason);
+        }
     }
     if (careerState.seasonStates.empty()) return FirstLaunch();
-    int& index = careerState.currentSeasonIdx;
-    reading.Take(record, "currentSeasonIdx", index);
-    if (index < 0 || index >= std::ssize(careerState.seasonStates)) index = 0;
+    const int seasons = static_cast<int>(careerState.seasonStates.size());
+    reading.TakeSeason(record, "currentSeasonIdx", careerState.currentSeasonIdx, seasons);
 }
 
 void Garage::Write(SaveObject& writer) const {

@@ -69,13 +69,29 @@ void SaveManager::DoSave() {
         if (ShouldSave(chunk->Type()) && !WriteChunk(*chunk)) unwritten.set(static_cast<size_t>(chunk->Type()));
     }
     try {
-        file->Commit();
+        Commit();
     } catch (const std::exception& error) {
         LogError("The game was not saved: {}", error.what());
         return;
     }
     saveFlags = unwritten;
     MarkToSave(Chunks::HEADER);
+}
+
+void SaveManager::Commit() {
+    try {
+        return file->Commit();
+    } catch (const UnreadableSaveError& error) {
+        std::vector<std::string_view> owned;
+        for (const ISaveable* chunk : chunks) {
+            WriteChunk(*chunk);
+            owned.push_back(EnumName(chunk->Type()));
+        }
+        const std::vector<std::string> dropped = file->DropAllBut(owned);
+        LogWarning("What the save holds unread is dropped{}, as {}",
+                   dropped.empty() ? "" : fmt::format(" ({})", fmt::join(dropped, ", ")), error.what());
+    }
+    file->Commit();
 }
 
 bool SaveManager::WriteChunk(const ISaveable& chunk) {

@@ -52,6 +52,9 @@ private:
     void OnApplicationQuit() override { DoSave(); }
 
     void Load(ISaveable& chunk);
+    /// A save that would not be read is written again without what it holds unread: the keys that no chunk owns, and
+    /// the members that no chunk reads, which a chunk that is written anew leaves out.
+    void Commit();
     /// False when the chunk cannot be written, which leaves its stored object as it was.
     bool WriteChunk(const ISaveable& chunk);
 

@@ -100,13 +100,23 @@ void SaveStore::Clear() {
     *root = SaveObject::object();
 }
 
+std::vector<std::string> SaveStore::DropAllBut(std::span<const std::string_view> kept) {
+    std::vector<std::string> dropped;
+    for (const auto& [key, value] : root->items()) {
+        if (std::ranges::find(kept, key) == kept.end()) dropped.push_back(key);
+    }
+    for (const std::string& key : dropped) root->erase(key);
+    return dropped;
+}
+
 void SaveStore::Commit() {
     SetUnreadableAside();
     const std::string text = root->dump();
-    // A larger save would be set aside as damaged at the next start.
-    if (text.size() > maxSaveSize) {
-        throw std::system_error(std::make_error_code(std::errc::file_too_large),
-                                fmt::format("the save would hold more than {} bytes", maxSaveSize));
+    try {
+        CheckSaveText(text);
+    } catch (const std::runtime_error& error) {
+        // It would be set aside as damaged at the next start.
+        throw UnreadableSaveError(fmt::format("the save would not be read: {}", error.what()));
     }
     Bytes stored = AesSeal(key, AsBytes(text), header);
     stored.insert(stored.begin(), header.begin(), header.end());

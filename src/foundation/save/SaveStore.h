@@ -1,12 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <span>
+#include <stdexcept>
 #include <vector>
 
 #include "base/Files.h"
 #include "foundation/save/ISaveable.h"
 
 namespace ossmark {
+
+/// A save that the next start would not read: larger, deeper or wider than a save may be.
+class UnreadableSaveError final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// JSON objects by key, in one file under AES-256-GCM. The good save before the last is kept beside it as
 /// "<name>.previous", and stands in for a file that cannot be read; such a file is renamed, never overwritten. A file
@@ -22,9 +30,11 @@ public:
     void Write(std::string_view key, SaveObject object);
     /// Drops every key. The file keeps them until the next commit.
     void Clear();
+    /// Drops every key but those named, and answers those it dropped. The file keeps them until the next commit.
+    std::vector<std::string> DropAllBut(std::span<const std::string_view> kept);
 
-    /// Throws std::system_error when the file cannot be written, or would be larger than a save that is read, which
-    /// leaves the last commit whole.
+    /// Throws UnreadableSaveError when the next start would not read the save, and std::system_error when the file
+    /// cannot be written. Either leaves the last commit whole.
     void Commit();
 
     static void Delete(const Path& file);

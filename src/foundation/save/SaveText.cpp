@@ -7,8 +7,13 @@
 
 namespace ossmark {
 
-SaveObject ParseSaveText(std::string_view text) {
+void CheckSaveText(std::string_view text) {
+    if (text.size() > maxSaveSize) throw std::runtime_error(fmt::format("it holds more than {} bytes", maxSaveSize));
     CheckJsonShape(text, {.maxDepth = maxSaveDepth, .maxMembers = maxSaveMembers});
+}
+
+SaveObject ParseSaveText(std::string_view text) {
+    CheckSaveText(text);
     try {
         return SaveObject::parse(text);
     } catch (const SaveObject::parse_error& error) {

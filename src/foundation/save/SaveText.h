@@ -18,8 +18,12 @@ inline constexpr uint64_t maxSaveSize = 1 << 18;
 /// Members of any one object in it.
 inline constexpr int maxSaveMembers = 256;
 
-/// Throws std::runtime_error when the text is no JSON that can be read, or nests deeper or holds a wider object than a
-/// save may: no later step then has to walk a deep or a wide value.
+/// Throws std::runtime_error when the text is larger, nests deeper or holds a wider object than a save may. Its writer
+/// checks a text with it before it writes, and its reader before it parses, so that each holds the other's bounds.
+void CheckSaveText(std::string_view text);
+
+/// Throws std::runtime_error when the text is no JSON that can be read, or goes beyond a bound of CheckSaveText: no
+/// later step then has to walk a deep or a wide value.
 [[nodiscard]] SaveObject ParseSaveText(std::string_view text);
 
 }  // namespace ossmark
