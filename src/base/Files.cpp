@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -119,20 +119,16 @@ bool File::TryLock() {
     return false;
 }
 
+// The size that a file tells bounds nothing: a kernel file tells a page whatever it holds, a stream tells none, and a
+// file may grow. It only sizes the first buffer; the file is read up to one byte past the limit.
 Bytes File::ReadAll(uint64_t limit) {
-    const uint64_t size = Size();
-    if (size > limit) Refuse(std::errc::file_too_large, "read", fmt::format("it holds more than {} bytes", limit));
-    Bytes bytes(size);
-    bytes.resize(Read(bytes));
-    if (bytes.size() < size) return bytes;
-    // A stream tells no size, and a file may have grown since: the rest is read a block at a time.
-    std::array<uint8_t, 16 * 1024> block{};
-    while (const size_t count = Read(block)) {
-        if (bytes.size() + count > limit) {
-            Refuse(std::errc::file_too_large, "read", fmt::format("it holds more than {} bytes", limit));
-        }
-        bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+    Bytes bytes(std::min(Size(), limit) + 1);
+    size_t done = 0;
+    while ((done += Read(std::span(bytes).subspan(done))) == bytes.size()) {
+        if (done > limit) Refuse(std::errc::file_too_large, "read", fmt::format("it holds more than {} bytes", limit));
+        bytes.resize(std::min<uint64_t>(bytes.size() * 2, limit + 1));
     }
+    bytes.resize(done);
     return bytes;
 }
 

@@ -35,8 +35,8 @@ public:
     void Truncate(uint64_t size);
     void Sync();
     [[nodiscard]] uint64_t Size() const;
-    /// The rest of the file, which holds at most `limit` bytes: a larger one fails before a byte is read, or, where it
-    /// is a stream, as soon as it has given more.
+    /// The rest of the file, which holds at most `limit` bytes: a larger one fails as soon as it has given more,
+    /// whatever size it tells.
     Bytes ReadAll(uint64_t limit);
 
     /// Takes the file for this holder alone until it is closed; false when another has it.

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "base/Files.h"
@@ -118,12 +119,29 @@ TEST(Files, AFileIsReadWithinItsLimitWhateverItsKind) {
     ExpectRefused([&] { ReadFile("/dev/zero", 1000, FileKind::RegularOrStream); }, "An endless device",
                   "holds more than 1000 bytes");
     // A pipe that a shell names, as `<(printf 'seed: 7\n')` does: its writer has written and gone.
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    ASSERT_EQ(write(ends[1], "seed: 7\n", 8), 8);
-    close(ends[1]);
-    EXPECT_EQ(ReadTextFile(fmt::format("/dev/fd/{}", ends[0]), 1000, FileKind::RegularOrStream), "seed: 7\n");
-    close(ends[0]);
+    for (const auto& [text, limit] : {std::pair<std::string, uint64_t>{"seed: 7\n", 1000},
+                                      {std::string(1000, 'x'), 1000},
+                                      {std::string(1000, 'x'), 999}}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        ASSERT_EQ(write(ends[1], text.data(), text.size()), ssize_t(text.size()));
+        close(ends[1]);
+        const Path piped = fmt::format("/dev/fd/{}", ends[0]);
+        if (text.size() <= limit) {
+            EXPECT_EQ(ReadTextFile(piped, limit, FileKind::RegularOrStream), text);
+        } else {
+            ExpectRefused([&] { ReadFile(piped, limit, FileKind::RegularOrStream); }, "A pipe one byte too long",
+                          fmt::format("holds more than {} bytes", limit));
+        }
+        close(ends[0]);
+    }
+    // A kernel file tells a page as its size, whatever it holds.
+    const Path kernelFile = "/sys/devices/system/cpu/online";
+    std::ifstream kernelStream(kernelFile);
+    const std::string kernelText(std::istreambuf_iterator<char>(kernelStream), {});
+    ASSERT_LT(kernelText.size(), 64u);
+    ASSERT_GT(File(kernelFile, O_RDONLY).Size(), 64u);
+    EXPECT_EQ(ReadTextFile(kernelFile, 64), kernelText);
     const Path fifo = folder.path / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ExpectRefused([&] { ReadFile(fifo, 1000); }, "A FIFO where a regular file is wanted");
