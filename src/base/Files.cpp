@@ -7,7 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "base/Log.h"
@@ -20,6 +23,11 @@ Path MakeTemporaryFolder() {
     if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot create " + name);
     return name;
 }
+
+std::atomic<bool> leaseWaitsGiveUp = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
+
+constexpr auto leaseRetryPeriod = std::chrono::milliseconds(10);
 
 bool Writes(int flags) {
     return (flags & O_ACCMODE) != O_RDONLY;
@@ -37,14 +45,21 @@ void SetFolderAside(const Path& name) {
 File::File(Path path, int flags, FileKind kind) : path(std::move(path)), descriptor(Open(flags, kind)) {}
 
 // Where only a regular file will do, O_NONBLOCK keeps a FIFO from holding up the open until a peer comes: such an
-// open to write fails with ENXIO. A regular file under a lease answers EWOULDBLOCK instead of waiting, so it is
-// opened again, waiting. The descriptor then reads and writes as a blocking one. A stream that the user names is
-// waited on, as any reader of a named pipe waits for its writer.
+// open to write fails with ENXIO. A regular file under a lease answers EWOULDBLOCK instead of waiting, and the kernel
+// asks the holder to give the lease up, or breaks it after `lease-break-time`. The open is tried again until then, a
+// little at a time, so that the application can still quit. The descriptor then reads and writes as a blocking one.
+// A stream that the user names is waited on, as any reader of a named pipe waits for its writer.
 int File::Open(int flags, FileKind kind) const {
     if (Writes(flags)) flags |= O_NOFOLLOW;
-    const int waiting = kind == FileKind::Regular ? O_NONBLOCK : 0;
-    int opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags | O_CLOEXEC | waiting, 0600));
-    if (opened < 0 && errno == EWOULDBLOCK) opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags | O_CLOEXEC, 0600));
+    flags |= O_CLOEXEC | (kind == FileKind::Regular ? O_NONBLOCK : 0);
+    int opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
+    while (opened < 0 && errno == EWOULDBLOCK) {
+        if (leaseWaitsGiveUp) {
+            Refuse(std::errc::operation_canceled, "open", "a lease holds it up while the application quits");
+        }
+        std::this_thread::sleep_for(leaseRetryPeriod);
+        opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
+    }
     if (opened < 0 && errno == ENXIO) Refuse(std::errc::invalid_argument, "open", "it is not a regular file");
     if (opened < 0 && errno == ELOOP && Writes(flags)) {
         Refuse(std::errc::too_many_symbolic_link_levels, "open", "it is a symbolic link");
@@ -140,6 +155,10 @@ void File::Refuse(std::errc error, std::string_view action, std::string_view rea
 void File::Fail(std::string_view action) const {
     const int error = errno;
     throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
+}
+
+void GiveUpLeaseWaits(bool givingUp) noexcept {
+    leaseWaitsGiveUp = givingUp;
 }
 
 Bytes ReadFile(const Path& path, uint64_t limit, FileKind kind) {

@@ -2,18 +2,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
 #include <fstream>
 #include <thread>
 
 #include "base/Files.h"
 #include "support/FifoWatch.h"
 #include "support/FileLimit.h"
+#include "support/LeaseHolder.h"
 
 namespace ossmark {
 namespace {
@@ -34,47 +33,6 @@ size_t OpenDescriptors() {
     const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
     return std::distance(begin(entries), end(entries));
 }
-
-/// A child process that holds a write lease on a file, as a file server does, and gives it up a while after the
-/// kernel asks it to.
-class LeaseHolder {
-public:
-    explicit LeaseHolder(const Path& file) {
-        int ends[2];
-        if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
-        child = fork();
-        if (child == 0) Hold(file, ends[1]);
-        close(ends[1]);
-        char ready = 0;
-        const bool holds = read(ends[0], &ready, 1) == 1 && ready == 'y';
-        close(ends[0]);
-        if (!holds) throw std::runtime_error("cannot take a lease on " + file.string());
-    }
-
-    LeaseHolder(const LeaseHolder&) = delete;
-    LeaseHolder& operator=(const LeaseHolder&) = delete;
-    ~LeaseHolder() { waitpid(child, nullptr, 0); }
-
-private:
-    /// Only what is safe in a child of a threaded process.
-    [[noreturn]] static void Hold(const Path& file, int ready) {
-        sigset_t asked;
-        sigemptyset(&asked);
-        sigaddset(&asked, SIGIO);
-        sigprocmask(SIG_BLOCK, &asked, nullptr);
-        const int descriptor = open(file.c_str(), O_RDWR);
-        const bool holds = descriptor >= 0 && fcntl(descriptor, F_SETLEASE, F_WRLCK) == 0;
-        static_cast<void>(write(ready, holds ? "y" : "n", 1));
-        if (!holds) _exit(1);
-        siginfo_t info;
-        sigwaitinfo(&asked, &info);
-        usleep(300'000);
-        fcntl(descriptor, F_SETLEASE, F_UNLCK);
-        _exit(0);
-    }
-
-    pid_t child;
-};
 
 TEST(Files, OnlyARegularFileIsOpenedAndNothingWaitsForAFifosPeer) {
     const TemporaryFolder folder;
@@ -158,7 +116,7 @@ TEST(Files, AnOpenThatALeaseHoldsUpWaitsForIt) {
     const TemporaryFolder folder;
     const Path file = folder.path / "leased";
     ReplaceFile(file, AsBytes("kept"));
-    const LeaseHolder lease(file);
+    const LeaseHolder lease(file, std::chrono::milliseconds(300));
     EXPECT_EQ(ReadTextFile(file, 100), "kept");
 }
 
