@@ -6,8 +6,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "base/Log.h"
@@ -20,6 +23,11 @@ Path MakeTemporaryFolder() {
     if (!mkdtemp(name.data())) throw std::system_error(errno, std::generic_category(), "cannot create " + name);
     return name;
 }
+
+std::atomic<bool> leaseWaitsGiveUp = false;
+static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
+
+constexpr auto leaseRetryPeriod = std::chrono::milliseconds(10);
 
 bool Writes(int flags) {
     return (flags & O_ACCMODE) != O_RDONLY;
@@ -37,14 +45,21 @@ void SetFolderAside(const Path& name) {
 File::File(Path path, int flags, FileKind kind) : path(std::move(path)), descriptor(Open(flags, kind)) {}
 
 // Where only a regular file will do, O_NONBLOCK keeps a FIFO from holding up the open until a peer comes: such an
-// open to write fails with ENXIO. A regular file under a lease answers EWOULDBLOCK instead of waiting, so it is
-// opened again, waiting. The descriptor then reads and writes as a blocking one. A stream that the user names is
-// waited on, as any reader of a named pipe waits for its writer.
+// open to write fails with ENXIO. A regular file under a lease answers EWOULDBLOCK instead of waiting, and the kernel
+// asks the holder to give the lease up, or breaks it after `lease-break-time`. The open is tried again until then, a
+// little at a time, so that the application can still quit. The descriptor then reads and writes as a blocking one.
+// A stream that the user names is waited on, as any reader of a named pipe waits for its writer.
 int File::Open(int flags, FileKind kind) const {
     if (Writes(flags)) flags |= O_NOFOLLOW;
-    const int waiting = kind == FileKind::Regular ? O_NONBLOCK : 0;
-    int opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags | O_CLOEXEC | waiting, 0600));
-    if (opened < 0 && errno == EWOULDBLOCK) opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags | O_CLOEXEC, 0600));
+    flags |= O_CLOEXEC | (kind == FileKind::Regular ? O_NONBLOCK : 0);
+    int opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
+    while (opened < 0 && errno == EWOULDBLOCK) {
+        if (leaseWaitsGiveUp) {
+            Refuse(std::errc::operation_canceled, "open", "a lease holds it up while the application quits");
+        }
+        std::this_thread::sleep_for(leaseRetryPeriod);
+        opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
+    }
     if (opened < 0 && errno == ENXIO) Refuse(std::errc::invalid_argument, "open", "it is not a regular file");
     if (opened < 0 && errno == ELOOP && Writes(flags)) {
         Refuse(std::errc::too_many_symbolic_link_levels, "open", "it is a symbolic link");
@@ -119,20 +134,16 @@ bool File::TryLock() {
     return false;
 }
 
+// The size that a file tells bounds nothing: a kernel file tells a page whatever it holds, a stream tells none, and a
+// file may grow. It only sizes the first buffer; the file is read up to one byte past the limit.
 Bytes File::ReadAll(uint64_t limit) {
-    const uint64_t size = Size();
-    if (size > limit) Refuse(std::errc::file_too_large, "read", fmt::format("it holds more than {} bytes", limit));
-    Bytes bytes(size);
-    bytes.resize(Read(bytes));
-    if (bytes.size() < size) return bytes;
-    // A stream tells no size, and a file may have grown since: the rest is read a block at a time.
-    std::array<uint8_t, 16 * 1024> block{};
-    while (const size_t count = Read(block)) {
-        if (bytes.size() + count > limit) {
-            Refuse(std::errc::file_too_large, "read", fmt::format("it holds more than {} bytes", limit));
-        }
-        bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+    Bytes bytes(std::min(Size(), limit) + 1);
+    size_t done = 0;
+    while ((done += Read(std::span(bytes).subspan(done))) == bytes.size()) {
+        if (done > limit) Refuse(std::errc::file_too_large, "read", fmt::format("it holds more than {} bytes", limit));
+        bytes.resize(std::min<uint64_t>(bytes.size() * 2, limit + 1));
     }
+    bytes.resize(done);
     return bytes;
 }
 
@@ -144,6 +155,10 @@ void File::Refuse(std::errc error, std::string_view action, std::string_view rea
 void File::Fail(std::string_view action) const {
     const int error = errno;
     throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
+}
+
+void GiveUpLeaseWaits(bool givingUp) noexcept {
+    leaseWaitsGiveUp = givingUp;
 }
 
 Bytes ReadFile(const Path& path, uint64_t limit, FileKind kind) {

@@ -22,7 +22,8 @@ enum class FileKind {
 class File {
 public:
     /// `flags` as for open(2). A new file is readable by its owner only. A file opened to write is never reached
-    /// through a symbolic link. An open that a lease holds up waits until the lease is given up.
+    /// through a symbolic link. An open that a lease holds up waits until its holder gives it up or the kernel breaks
+    /// it, `lease-break-time` later (45 s by default), unless the application quits meanwhile (GiveUpLeaseWaits).
     File(Path path, int flags, FileKind kind = FileKind::Regular);
     File(File&& other) noexcept;
     File& operator=(File&&) = delete;
@@ -35,8 +36,8 @@ public:
     void Truncate(uint64_t size);
     void Sync();
     [[nodiscard]] uint64_t Size() const;
-    /// The rest of the file, which holds at most `limit` bytes: a larger one fails before a byte is read, or, where it
-    /// is a stream, as soon as it has given more.
+    /// The rest of the file, which holds at most `limit` bytes: a larger one fails as soon as it has given more,
+    /// whatever size it tells.
     Bytes ReadAll(uint64_t limit);
 
     /// Takes the file for this holder alone until it is closed; false when another has it.
@@ -51,6 +52,10 @@ private:
     Path path;
     int descriptor;
 };
+
+/// While `givingUp`, every open that a lease holds up fails rather than waits, as std::errc::operation_canceled: the
+/// application quits, and what it could not read it must not write. A signal handler may call it.
+void GiveUpLeaseWaits(bool givingUp) noexcept;
 
 /// The whole file, read with File::ReadAll.
 Bytes ReadFile(const Path& path, uint64_t limit, FileKind kind = FileKind::Regular);

@@ -2,17 +2,17 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
-#include <csignal>
+#include <fstream>
 #include <thread>
 
 #include "base/Files.h"
 #include "support/FifoWatch.h"
 #include "support/FileLimit.h"
+#include "support/LeaseHolder.h"
 
 namespace ossmark {
 namespace {
@@ -33,47 +33,6 @@ size_t OpenDescriptors() {
     const auto entries = std::filesystem::directory_iterator("/proc/self/fd");
     return std::distance(begin(entries), end(entries));
 }
-
-/// A child process that holds a write lease on a file, as a file server does, and gives it up a while after the
-/// kernel asks it to.
-class LeaseHolder {
-public:
-    explicit LeaseHolder(const Path& file) {
-        int ends[2];
-        if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
-        child = fork();
-        if (child == 0) Hold(file, ends[1]);
-        close(ends[1]);
-        char ready = 0;
-        const bool holds = read(ends[0], &ready, 1) == 1 && ready == 'y';
-        close(ends[0]);
-        if (!holds) throw std::runtime_error("cannot take a lease on " + file.string());
-    }
-
-    LeaseHolder(const LeaseHolder&) = delete;
-    LeaseHolder& operator=(const LeaseHolder&) = delete;
-    ~LeaseHolder() { waitpid(child, nullptr, 0); }
-
-private:
-    /// Only what is safe in a child of a threaded process.
-    [[noreturn]] static void Hold(const Path& file, int ready) {
-        sigset_t asked;
-        sigemptyset(&asked);
-        sigaddset(&asked, SIGIO);
-        sigprocmask(SIG_BLOCK, &asked, nullptr);
-        const int descriptor = open(file.c_str(), O_RDWR);
-        const bool holds = descriptor >= 0 && fcntl(descriptor, F_SETLEASE, F_WRLCK) == 0;
-        static_cast<void>(write(ready, holds ? "y" : "n", 1));
-        if (!holds) _exit(1);
-        siginfo_t info;
-        sigwaitinfo(&asked, &info);
-        usleep(300'000);
-        fcntl(descriptor, F_SETLEASE, F_UNLCK);
-        _exit(0);
-    }
-
-    pid_t child;
-};
 
 TEST(Files, OnlyARegularFileIsOpenedAndNothingWaitsForAFifosPeer) {
     const TemporaryFolder folder;
@@ -118,12 +77,29 @@ TEST(Files, AFileIsReadWithinItsLimitWhateverItsKind) {
     ExpectRefused([&] { ReadFile("/dev/zero", 1000, FileKind::RegularOrStream); }, "An endless device",
                   "holds more than 1000 bytes");
     // A pipe that a shell names, as `<(printf 'seed: 7\n')` does: its writer has written and gone.
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    ASSERT_EQ(write(ends[1], "seed: 7\n", 8), 8);
-    close(ends[1]);
-    EXPECT_EQ(ReadTextFile(fmt::format("/dev/fd/{}", ends[0]), 1000, FileKind::RegularOrStream), "seed: 7\n");
-    close(ends[0]);
+    for (const auto& [text, limit] : {std::pair<std::string, uint64_t>{"seed: 7\n", 1000},
+                                      {std::string(1000, 'x'), 1000},
+                                      {std::string(1000, 'x'), 999}}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        ASSERT_EQ(write(ends[1], text.data(), text.size()), ssize_t(text.size()));
+        close(ends[1]);
+        const Path piped = fmt::format("/dev/fd/{}", ends[0]);
+        if (text.size() <= limit) {
+            EXPECT_EQ(ReadTextFile(piped, limit, FileKind::RegularOrStream), text);
+        } else {
+            ExpectRefused([&] { ReadFile(piped, limit, FileKind::RegularOrStream); }, "A pipe one byte too long",
+                          fmt::format("holds more than {} bytes", limit));
+        }
+        close(ends[0]);
+    }
+    // A kernel file tells a page as its size, whatever it holds.
+    const Path kernelFile = "/sys/devices/system/cpu/online";
+    std::ifstream kernelStream(kernelFile);
+    const std::string kernelText(std::istreambuf_iterator<char>(kernelStream), {});
+    ASSERT_LT(kernelText.size(), 64u);
+    ASSERT_GT(File(kernelFile, O_RDONLY).Size(), 64u);
+    EXPECT_EQ(ReadTextFile(kernelFile, 64), kernelText);
     const Path fifo = folder.path / "fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     ExpectRefused([&] { ReadFile(fifo, 1000); }, "A FIFO where a regular file is wanted");
@@ -140,7 +116,7 @@ TEST(Files, AnOpenThatALeaseHoldsUpWaitsForIt) {
     const TemporaryFolder folder;
     const Path file = folder.path / "leased";
     ReplaceFile(file, AsBytes("kept"));
-    const LeaseHolder lease(file);
+    const LeaseHolder lease(file, std::chrono::milliseconds(300));
     EXPECT_EQ(ReadTextFile(file, 100), "kept");
 }
 

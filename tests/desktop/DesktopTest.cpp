@@ -200,10 +200,16 @@ TEST(StartTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
 TEST(StartTest, SettingsFromAPipeAreTaken) {
     const VirtualDisplay display(screenSize);
     const TemporaryFolder data;
-    RealGame game(
-        RealGame::WithSettingsPipe("storageKeySeed: 5\n", RealGame::Command(display.Name(), data.path, {}, {})));
+    RealGame game(RealGame::WithSettingsPipe("storageKeySeed: 5\nsavePassword: piped\n",
+                                             RealGame::Command(display.Name(), data.path, {}, {})));
     game.Await("PopupAgeGate");
     game.ExpectCleanExitOn(SIGTERM);
+    // The save is sealed with the password from the pipe, which the shipped one does not open.
+    RealGame shipped(display.Name(), data.path);
+    shipped.Await("PopupAgeGate");
+    shipped.Signal(SIGTERM);
+    EXPECT_EQ(shipped.Wait(), 0);
+    EXPECT_NE(shipped.Output().find("written with another password"), std::string::npos) << shipped.Output();
 }
 
 /// The writing end of a pipe whose reader has gone, as a log's has when the `tee` that it went through ends.

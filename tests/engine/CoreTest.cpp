@@ -20,8 +20,9 @@ struct Diary {
 class Mover;
 
 struct Tint {
-    static void Describe(Type<Tint>& type) { type.Field("shade", &Tint::shade); }
+    static void Describe(Type<Tint>& type) { type.Field("shade", &Tint::shade).Field("glow", &Tint::glow); }
     float shade = 0;
+    float glow = 0;
 };
 
 struct Probe : Component, IPoolable {
@@ -174,6 +175,19 @@ TEST_F(CoreTest, ANumberedComponentIsTheOneAtThatPlaceAmongItsType) {
     std::vector<float> speeds;
     for (const Probe* probe : object.GetComponents<Probe>()) speeds.push_back(probe->speed);
     EXPECT_EQ(speeds, (std::vector<float>{1, 9, 3, 4}));
+}
+
+TEST_F(CoreTest, AnAssetTakesWhatItsBasesSetAndWhatItSetsItself) {
+    Write("Pale.tint", "{shade: 2, glow: 1}");
+    Write("Same.tint", "base: Pale.tint");
+    Write("Deep.tint", "{base: Same.tint, shade: 3}");
+    const std::tuple<const char*, float, float> cases[] = {
+        {"Pale.tint", 2, 1}, {"Same.tint", 2, 1}, {"Deep.tint", 3, 1}};
+    for (const auto& [file, shade, glow] : cases) {
+        const Asset<Tint> tint = Make(fmt::format("components: {{Probe: {{tint: {}}}}}", file)).Require<Probe>().tint;
+        EXPECT_EQ(tint->shade, shade) << file;
+        EXPECT_EQ(tint->glow, glow) << file;
+    }
 }
 
 TEST_F(CoreTest, AnAssetWhoseBasesLeadBackToItIsAContentError) {

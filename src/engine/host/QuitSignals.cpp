@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "base/Files.h"
+
 namespace ossmark {
 namespace {
 
@@ -10,6 +12,7 @@ static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only
 
 void Receive(int) {
     received = true;
+    GiveUpLeaseWaits(true);
 }
 
 void Catch(int signal, struct sigaction& previous) {
@@ -27,11 +30,13 @@ void Catch(int signal, struct sigaction& previous) {
 
 QuitSignals::QuitSignals() {
     received = false;
+    GiveUpLeaseWaits(false);
     for (size_t i = 0; i < heard.size(); ++i) Catch(heard[i], previous[i]);
 }
 
 QuitSignals::~QuitSignals() {
     for (size_t i = 0; i < heard.size(); ++i) sigaction(heard[i], &previous[i], nullptr);
+    GiveUpLeaseWaits(false);
 }
 
 bool QuitSignals::Take() {

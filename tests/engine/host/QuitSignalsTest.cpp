@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
+#include <thread>
 
 #include "engine/host/QuitSignals.h"
+#include "support/LeaseHolder.h"
 
 namespace ossmark {
 namespace {
@@ -55,6 +58,38 @@ TEST(QuitSignalsTest, ASignalThatTheProcessWasStartedToIgnoreStaysIgnoredWhileTh
                 EXPECT_NE(CurrentHandler(signal), SIG_DFL) << strsignal(signal);
             }
         }
+    }
+}
+
+TEST(QuitSignalsTest, AQuitEndsAnOpenThatALeaseHoldsUpOnAnyThreadAndIsStillHeard) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "leased";
+    ReplaceFile(file, AsBytes("kept"));
+    for (const bool onOtherThread : {false, true}) {
+        const StartedWith start(SIGTERM, SIG_DFL);
+        QuitSignals signals;
+        const LeaseHolder lease(file, std::nullopt);
+        std::thread quitter([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            kill(getpid(), SIGTERM);
+        });
+        const auto open = [&] {
+            try {
+                static_cast<void>(ReadFile(file, 100));
+                ADD_FAILURE() << "The leased file was read";
+            } catch (const std::system_error& error) {
+                EXPECT_EQ(error.code(), std::errc::operation_canceled) << error.what();
+            }
+        };
+        if (onOtherThread) {
+            std::thread(open).join();
+        } else {
+            open();
+        }
+        quitter.join();
+        EXPECT_TRUE(signals.Take()) << onOtherThread;
+        // The quit goes on, and finds the file held up still.
+        EXPECT_THROW(static_cast<void>(ReadFile(file, 100)), std::system_error) << onOtherThread;
     }
 }
 

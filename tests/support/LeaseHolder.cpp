@@ -1,0 +1,50 @@
+#include "LeaseHolder.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <stdexcept>
+#include <system_error>
+
+namespace ossmark {
+
+LeaseHolder::LeaseHolder(const Path& file, std::optional<std::chrono::milliseconds> givesUpAfter) {
+    int ends[2];
+    if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
+    child = fork();
+    if (child == 0) Hold(file, ends[1], givesUpAfter);
+    close(ends[1]);
+    char ready = 0;
+    const bool holds = read(ends[0], &ready, 1) == 1 && ready == 'y';
+    close(ends[0]);
+    if (!holds) throw std::runtime_error("cannot take a lease on " + file.string());
+}
+
+LeaseHolder::~LeaseHolder() {
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+/// Only what is safe in a child of a threaded process.
+void LeaseHolder::Hold(const Path& file, int ready, std::optional<std::chrono::milliseconds> givesUpAfter) {
+    sigset_t asked;
+    sigemptyset(&asked);
+    sigaddset(&asked, SIGIO);
+    sigprocmask(SIG_BLOCK, &asked, nullptr);
+    const int descriptor = open(file.c_str(), O_RDWR);
+    const bool holds = descriptor >= 0 && fcntl(descriptor, F_SETLEASE, F_WRLCK) == 0;
+    static_cast<void>(write(ready, holds ? "y" : "n", 1));
+    if (!holds) _exit(1);
+    siginfo_t info;
+    sigwaitinfo(&asked, &info);
+    if (!givesUpAfter) {
+        for (;;) pause();
+    }
+    usleep(std::chrono::microseconds(*givesUpAfter).count());
+    fcntl(descriptor, F_SETLEASE, F_UNLCK);
+    _exit(0);
+}
+
+}  // namespace ossmark
