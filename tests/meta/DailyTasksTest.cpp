@@ -105,7 +105,9 @@ TEST_F(DailyTasksTest, ANumberThatItsFieldCannotHoldIsABadValue) {
                                            {true, "Type", "1e20"},
                                            {true, "rewardSC", "1e20"},
                                            {true, "rewardSC", "4294967297"},
+                                           {true, "rewardSC", "-100"},
                                            {true, "rewardCard", "2.5"},
+                                           {true, "rewardCard", "-1"},
                                            {true, "carId", "-1e20"},
                                            {true, "maxAmount", "1e300"},
                                            {true, "currentAmount", "true"}}) {

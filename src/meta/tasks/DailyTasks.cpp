@@ -86,8 +86,8 @@ void DailyTaskBase::Advance(float amount) {
 }
 
 void DailyTaskBase::Load(const SaveObject& reader) {
-    rewardSC = IntAt(reader, "rewardSC");
-    rewardCard = IntAt(reader, "rewardCard");
+    rewardSC = IntAt(reader, "rewardSC", 0);
+    rewardCard = IntAt(reader, "rewardCard", 0);
     maxAmount = FloatAt(reader, "maxAmount");
     SetCurrentAmount(FloatAt(reader, "currentAmount"));
     carId = static_cast<CARS_CARS::ID>(reader.contains("carId") ? IntAt(reader, "carId") : 0);
