@@ -94,6 +94,8 @@ TEST_F(SlotFormat, DamageIsNamedAndBreaksTheReader) {
         {[](Bytes& file) { file.resize(20); }, "Block data is invalid"},
         {[](Bytes& file) { ++file[2]; }, "Block data header is invalid"},
         {[](Bytes& file) { file[4] = 1, file[5] = 4; }, "Output buffer is too small (block=1025, buffer=1024)"},
+        {[](Bytes& file) { file[4] = 0, file[5] = 0; }, "Block data header is invalid"},
+        {[](Bytes& file) { std::fill_n(file.begin(), 10, 0); }, "Block data header is invalid"},
     };
     for (const auto& [damage, message] : cases) {
         Bytes file = sound;
@@ -103,9 +105,6 @@ TEST_F(SlotFormat, DamageIsNamedAndBreaksTheReader) {
         EXPECT_EQ(FailureOf([&] { (void)reader.Read(); }), "Can't read event from underlying stream <- " + message);
         EXPECT_EQ(FailureOf([&] { (void)reader.Read(); }), "Stream is broken");
     }
-
-    WriteBytes(folder.path / "a.slot", FromHex("00000000000000000000ffff"));
-    EXPECT_FALSE(EventReader(slot, context.storageContext).Read());
 }
 
 TEST_F(SlotFormat, TheSessionFileHasItsKeysInOrderAndReadsBack) {

@@ -31,7 +31,8 @@ public:
         : baseStream(slot.Open(AccessMode::Reading)), formatter(context.formatter) {}
 
     /// Nothing at the end. Damage is an IOException, and leaves the reader broken; so is a slot longer than
-    /// maxSlotLength.
+    /// maxSlotLength. An event whose blocks are whole but which the formatter refuses is an IOException that leaves the
+    /// reader at the next event.
     [[nodiscard]] std::optional<StandardEvent> Read();
 
     [[nodiscard]] bool IsBroken() const { return isBroken; }
