@@ -1,3 +1,4 @@
+#include <ranges>
 #include <sstream>
 
 #include "base/Strings.h"
@@ -140,6 +141,41 @@ TEST_F(SlotFormat, TheDepotDescriptorHasItsKeysInOrder) {
                     R"("Prioritized":{"Active":"*","Buffered":[]}}}]})");
 }
 
+// Past a few dozen keys a map finds them through an index, which must hold every key, the earlier ones too.
+TEST(ValueMap, SetsFindsAndWritesEveryKeyOnBothSidesOfItsIndex) {
+    for (const int count : {63, 64, 65, 66, 100}) {
+        ValueMap map;
+        std::string json;
+        std::vector<std::string> keys;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back(fmt::format("k{}", i));
+            map.Set(keys.back(), i);
+        }
+        ValueMap copy = map;
+        for (int i = 0; i < count; ++i) map.Set(keys[i], i + 1000);
+        for (int i = 0; i < count; ++i) json += fmt::format("{}\"k{}\":{}", i == 0 ? "{" : ",", i, i + 1000);
+        copy.Set("new", 1);
+        for (const auto& [what, checked, first] : {std::tuple("set again", &map, 1000), {"copied", &copy, 0}}) {
+            EXPECT_EQ(checked->size(), static_cast<size_t>(count) + (checked == &copy)) << what << count;
+            for (int i = 0; i < count; ++i) {
+                const Value* found = checked->Find(keys[i]);
+                ASSERT_TRUE(found) << what << count << keys[i];
+                EXPECT_TRUE(*found == i + first) << what << count << keys[i];
+            }
+            EXPECT_FALSE(checked->Find("k-1")) << what << count;
+            EXPECT_TRUE(std::ranges::equal(*checked | std::views::take(count), keys, {}, &ValueMap::Entry::key))
+                << what << count;
+        }
+        EXPECT_EQ(ToJson(map), json + "}") << count;
+        std::string hex = fmt::format("9343{:02x}", count);
+        for (int i = 0; i < count; ++i)
+            hex += Text(keys[i]) + fmt::format("3b{:02x}{:02x}", 0x80 | (i + 1000) % 64, (i + 1000) / 64);
+        const Bytes binary = BinaryFormatter().SerializeValue(map);
+        EXPECT_EQ(ToHex(binary), hex) << count;
+        EXPECT_TRUE(Decode(binary) == map) << count;
+    }
+}
+
 TEST(JsonFormatter, WritesAStoredEventInItsShape) {
     StandardEvent event{{{{"i", 1u}, {"d", 2.0}, {"f", 0.1f}, {"n", {}}, {"t", "\"é"}}, 7, {}, {}, "U", 9}};
     event.eventData.timeStamp = DateTime(1500ms);
@@ -241,6 +277,14 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
         ValuePairs{{1, nested(61, 1)}},
         wide,
         ValueList(10'001, 1),
+        ValuePairs{{1, 1}, {2, 2}},
+        ValuePairs{{1, 1}, {1, 2}},
+        ValuePairs{{1, 1}, {"1", 2}},
+        ValuePairs{{Value(), 1}, {"N/A", 2}},
+        ValuePairs{{Value(), 1}, {2, 2}},
+        ValuePairs{{ValueList{1}, 1}, {ValuePairs{{0, 2}}, 2}},
+        ValuePairs{{ValueList{1}, 1}, {ValuePairs{{0, 1}}, 2}},
+        ValuePairs{{ValueList{}, 1}, {ValueMap{}, 2}},
     };
     std::vector<ValueMap> datas;
     for (const Value& value : values) datas.push_back({{"v", value}});
@@ -256,7 +300,7 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
             EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event); }), refusal) << ToJson(data).substr(0, 80);
             refused += !refusal.empty();
         }
-        EXPECT_EQ(refused, format == SerializationFormat::Json ? 5 : 6);
+        EXPECT_EQ(refused, format == SerializationFormat::Json ? 5 : 12);
     }
 }
 

@@ -23,9 +23,7 @@ void CheckKeys(size_t count) {
     if (count > maxMapEntries) throw InvalidDataException("JSON object is too large");
 }
 
-void CheckCount(size_t count) {
-    if (count > maxValueCount) throw InvalidDataException("JSON text holds too many values");
-}
+constexpr const char* tooManyValues = "JSON text holds too many values";
 
 /// Refuses what ValueBuilder refuses, in the order in which it meets the values.
 class ReadabilityCheck {
@@ -44,7 +42,7 @@ public:
                 Check(member, enclosing + 1);
             }
         } else {
-            CheckCount(++counted);
+            CheckValueCount(++counted, tooManyValues);
         }
     }
 
@@ -59,7 +57,7 @@ public:
 private:
     void Open(size_t enclosing) {
         CheckDepth(enclosing);
-        CheckCount(++counted);
+        CheckValueCount(++counted, tooManyValues);
     }
 
     size_t counted;
@@ -143,13 +141,13 @@ private:
 
     bool Open() {
         CheckDepth(open.size());
-        CheckCount(++counted);
+        CheckValueCount(++counted, tooManyValues);
         open.emplace_back();
         return true;
     }
 
     bool AddScalar(Value value) {
-        CheckCount(++counted);
+        CheckValueCount(++counted, tooManyValues);
         return Add(std::move(value));
     }
 
