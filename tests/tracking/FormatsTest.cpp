@@ -297,7 +297,7 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
             event.eventData.userData = data;
             std::stringbuf input{std::string(AsText(formatter->Serialize(event)))};
             const std::string refusal = FailureOf([&] { (void)formatter->Deserialize(input); });
-            EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event); }), refusal) << ToJson(data).substr(0, 80);
+            EXPECT_EQ(FailureOf([&] { (void)formatter->CheckReadable(event); }), refusal) << ToJson(data).substr(0, 80);
             refused += !refusal.empty();
         }
         EXPECT_EQ(refused, format == SerializationFormat::Json ? 5 : 12);
@@ -323,7 +323,64 @@ TEST(Formatters, CountTheValuesAroundTheDataAsTheirReadersDo) {
         if (isBatchable) event.smartBatchProperties = {"v"};
         std::stringbuf input{std::string(AsText(formatter->Serialize(event)))};
         EXPECT_EQ(FailureOf([&] { (void)formatter->Deserialize(input); }), refusal) << count;
-        EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event); }), refusal) << count;
+        EXPECT_EQ(FailureOf([&] { (void)formatter->CheckReadable(event); }), refusal) << count;
+    }
+}
+
+TEST(Formatters, MeasureAnEventAsTheyWriteIt) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const Value values[] = {
+        {},
+        true,
+        false,
+        uint8_t{200},
+        int16_t{-2},
+        u'A',
+        INT32_MIN,
+        UINT32_MAX,
+        INT64_MIN,
+        UINT64_MAX,
+        0.1f,
+        -3e38f,
+        1e15,
+        -0.0,
+        1e-7,
+        2.5,
+        nan,
+        inf,
+        -inf,
+        "",
+        "plain",
+        "\"\\\b\f\n\r\t/",
+        "\x01\x1f\x7f",
+        "é€𝄞",
+        ValueMap{},
+        ValueList{},
+        ValueList{1, "a", ValueList{}},
+        ValueMap{{"k\n", ValueMap{{"", 1}}}},
+        ValuePairs{{1, "a"}, {2, 2.0}},
+    };
+    // Where a text is no UTF-8, the writer replaces what it cannot copy, and the length is a bound.
+    const Value bounded[] = {"\xff", "a\xc3", "\xed\xa0\x80", "\xe0\x80\x80", "\xf4\x90\x80\x80"};
+    for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
+        const auto formatter = FormattersFactory::Create(format);
+        for (const bool isBatchable : {false, true}) {
+            StandardEvent event = Stored(123'456);
+            event.eventData.timeStamp = DateTime(-1'700'000'000s);
+            event.eventData.uuid = "\"Ü\"";
+            event.batchSize = 4'000'000'000u;
+            if (isBatchable) event.smartBatchProperties = {"a", "ü\t"};
+            for (const Value& value : values) {
+                event.eventData.userData.Set("v", value);
+                EXPECT_EQ(formatter->CheckReadable(event), formatter->Serialize(event).size()) << ToJson(value);
+            }
+            for (const Value& value : bounded) {
+                event.eventData.userData.Set("v", value);
+                EXPECT_GE(formatter->CheckReadable(event), formatter->Serialize(event).size())
+                    << ToHex(AsBytes(value.Get<std::string>()));
+            }
+        }
     }
 }
 
@@ -336,7 +393,7 @@ TEST(Formatters, CheckAnEventWithoutAllocating) {
             event.eventData.userData.Set("nested", ValueMap{{"list", ValueList{1, "a"}}});
             for (int i = 2; i < keys; ++i) event.eventData.userData.Set(fmt::format("k{}", i), i);
             const uint64_t before = AllocationCount();
-            formatter->CheckReadable(event);
+            (void)formatter->CheckReadable(event);
             EXPECT_EQ(AllocationCount() - before, 0u)
                 << keys << " keys, " << (format == SerializationFormat::Json ? "JSON" : "binary");
         }

@@ -152,6 +152,31 @@ TEST_F(Storage, AnEventThatTheReaderRefusesIsDroppedAloneAndReported) {
     }
 }
 
+TEST_F(Storage, TheLongestEventThatAPushTakesIsReadBackFromAFullSlot) {
+    options.slotSizeLimit = 0;
+    context.storageContext.encrypter = std::make_shared<XXTEAEncrypter>(1);
+    for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
+        context.storageContext.formatter = FormattersFactory::Create(format);
+        // The fourth event takes the slot to within a few blocks of the most that it holds before it rotates.
+        Store(1, 3, maxSlotLength / 8);
+        const Path file = folder.path / Descriptor().active;
+        const size_t frame = context.storageContext.formatter->Serialize(Stored(4)).size();
+        Store(4, 4, (maxSlotLength / 2 - file_size(file) - 4096) / 1034 * 1024 - frame);
+        StandardEvent longest = Stored(5);
+        longest.eventData.userData.Set("pad", std::string(maxEventLength - frame, 'x'));
+        const size_t over = context.storageContext.formatter->Serialize(longest).size() - maxEventLength;
+        longest.eventData.userData.Set("pad", std::string(maxEventLength - frame - over, 'x'));
+        ASSERT_EQ(context.storageContext.formatter->CheckReadable(longest), maxEventLength);
+        storage->Store(longest);
+        EXPECT_GT(file_size(file), maxSlotLength - (32 << 10));
+        Reopen();
+        EXPECT_EQ(ReadAll(*storage), Range(1, 5));
+        EXPECT_EQ(reported.Codes(), Numbers());
+        storage->PurgeEntireStorage();
+        storage.reset();
+    }
+}
+
 TEST_F(Storage, ASlotThatCannotBeOpenedSurvivesAPurge) {
     Store(1, 2);
     ReadAll(*storage);

@@ -6,6 +6,7 @@
 #include "tracking/Fixtures.h"
 #include "tracking/core/EpochTime.h"
 #include "tracking/core/Session.h"
+#include "tracking/core/storage/EventStreams.h"
 
 namespace ossmark::tracking {
 namespace {
@@ -349,6 +350,25 @@ TEST_F(Tracking, DropsAnEventThatCouldNotBeReadBackAndKeepsAllOthers) {
     EXPECT_EQ(Tokens(UploadOnce().events), expected);
     EXPECT_TRUE(SlotFiles(folder.path).empty());
     EXPECT_TRUE(HasLogged("Event dropped, as it could not be read back (type=7)"));
+}
+
+TEST_F(Tracking, DropsAnEventTooLongForItsSlotAndKeepsAllOthers) {
+    const auto text = [](size_t length) {
+        return EventDescription{.typeId = 8, .fields = {{"t", std::string(length, 'x')}}};
+    };
+    options.loggerConfig->minimumLevel = LogEventLevel::Error;
+    Launch();
+    Push(40, text(20 << 10));  // What one upload takes here.
+    Push(1, text(6'500'000));
+    Push(1, text(maxEventLength));
+    Push(1, text(9'000'000));
+    Push(2);
+    Launch();
+    Numbers expected = Range(1, 40);
+    expected.insert(expected.end(), {44, 45});
+    EXPECT_EQ(Tokens(UploadOnce().events), expected);
+    EXPECT_TRUE(HasLogged("Event dropped, as it could not be read back (type=8)"));
+    EXPECT_TRUE(SlotFiles(folder.path).empty());
 }
 
 TEST_F(Tracking, RefusesWhatIsMalformed) {

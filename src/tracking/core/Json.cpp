@@ -25,7 +25,64 @@ void CheckKeys(size_t count) {
 
 constexpr const char* tooManyValues = "JSON text holds too many values";
 
-/// Refuses what ValueBuilder refuses, in the order in which it meets the values.
+/// By way of its shortest text, so that 0.1f is written as 0.1.
+double Widened(float number) {
+    return ParseNumber<double>(fmt::to_string(number)).value();
+}
+
+/// Whether the writer copies `text` as it is, which it does with well-formed UTF-8.
+bool IsUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<uint8_t>(text[at]);
+        const size_t length = lead < 0x80   ? 1
+                              : lead < 0xC2 ? 0
+                              : lead < 0xE0 ? 2
+                              : lead < 0xF0 ? 3
+                              : lead < 0xF5 ? 4
+                                            : 0;
+        if (length == 0 || text.size() - at < length) return false;
+        // The second byte's range leaves out longer forms of shorter sequences, surrogates and what lies past U+10FFFF.
+        const auto second = static_cast<uint8_t>(length > 1 ? text[at + 1] : 0x80);
+        const uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        if (second < low || second > high) return false;
+        for (size_t next = at + 2; next < at + length; ++next) {
+            if ((static_cast<uint8_t>(text[next]) & 0xC0) != 0x80) return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+/// Of a number as the JSON library writes it.
+size_t NumberLength(double number) {
+    if (std::isnan(number)) return JsonLength("NaN");
+    if (std::isinf(number)) return JsonLength(number < 0 ? "-Infinity" : "Infinity");
+    std::array<char, 64> text;
+    return nlohmann::detail::to_chars(text.data(), text.data() + text.size(), number) - text.data();
+}
+
+/// The length of a scalar's text.
+struct LengthOf {
+    size_t operator()(std::monostate) const { return 4; }
+    size_t operator()(bool value) const { return value ? 4 : 5; }
+    size_t operator()(float number) const { return NumberLength(Widened(number)); }
+    size_t operator()(double number) const { return NumberLength(number); }
+    size_t operator()(const std::string& text) const { return JsonLength(text); }
+
+    /// A whole number by its digits. Containers are measured as they are walked.
+    template <class Held>
+    size_t operator()(const Held& held) const {
+        if constexpr (std::is_arithmetic_v<Held>) {
+            return fmt::formatted_size("{}", +held);
+        } else {
+            return 0;
+        }
+    }
+};
+
+/// Refuses what ValueBuilder refuses, in the order in which it meets the values, and measures the text of what it
+/// checked. Where pairs have keys of the same text, which are written as one member, the length is that of them all.
 class ReadabilityCheck {
 public:
     explicit ReadabilityCheck(size_t counted) : counted(counted) {}
@@ -33,31 +90,39 @@ public:
     void Check(const Value& value, size_t enclosing) {
         if (const auto* map = value.If<ValueMap>()) return Check(*map, enclosing);
         if (const auto* list = value.If<ValueList>()) {
-            Open(enclosing);
+            Open(enclosing, list->size());
             for (const Value& item : *list) Check(item, enclosing + 1);
         } else if (const auto* pairs = value.If<ValuePairs>()) {
-            Open(enclosing);
+            Open(enclosing, pairs->size());
             for (size_t keys = 0; const auto& [key, member] : *pairs) {
                 CheckKeys(++keys);
+                length += JsonLength(key.ToText()) + 1;
                 Check(member, enclosing + 1);
             }
         } else {
             CheckValueCount(++counted, tooManyValues);
+            length += std::visit(LengthOf(), value.Held());
         }
     }
 
     void Check(const ValueMap& map, size_t enclosing) {
-        Open(enclosing);
+        Open(enclosing, map.size());
         for (size_t keys = 0; const auto& [key, member] : map) {
             CheckKeys(++keys);
+            length += JsonLength(key) + 1;
             Check(member, enclosing + 1);
         }
     }
 
+    /// Of the text of what was checked.
+    size_t length = 0;
+
 private:
-    void Open(size_t enclosing) {
+    /// Brackets, and a comma between each two members.
+    void Open(size_t enclosing, size_t members) {
         CheckDepth(enclosing);
         CheckValueCount(++counted, tooManyValues);
+        length += members == 0 ? 2 : members + 1;
     }
 
     size_t counted;
@@ -75,8 +140,7 @@ struct JsonOf {
         return number;
     }
 
-    /// By way of its shortest text, so that 0.1f is written as 0.1.
-    Json operator()(float number) const { return (*this)(ParseNumber<double>(fmt::to_string(number)).value()); }
+    Json operator()(float number) const { return (*this)(Widened(number)); }
 
     Json operator()(const ValueList& list) const {
         Json array = Json::array();
@@ -199,8 +263,27 @@ void CheckReadable(const ValueMap& map, size_t enclosing) {
     CheckReadable(map, enclosing, 0);
 }
 
-void CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround) {
-    ReadabilityCheck(valuesAround).Check(map, enclosing);
+size_t CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround) {
+    ReadabilityCheck check(valuesAround);
+    check.Check(map, enclosing);
+    return check.length;
+}
+
+size_t JsonLength(std::string_view text) {
+    // A byte that is no UTF-8 becomes a replacement character of three bytes at most.
+    const size_t otherByte = IsUtf8(text) ? 1 : 3;
+    size_t length = 2;
+    for (const char character : text) {
+        const auto byte = static_cast<uint8_t>(character);
+        if (byte >= 0x80) {
+            length += otherByte;
+        } else if (std::string_view("\"\\\b\f\n\r\t").find(character) != std::string_view::npos) {
+            length += 2;
+        } else {
+            length += byte < 0x20 ? 6 : 1;
+        }
+    }
+    return length;
 }
 
 }  // namespace ossmark::tracking

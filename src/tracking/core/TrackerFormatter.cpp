@@ -1,5 +1,7 @@
 #include "tracking/core/TrackerFormatter.h"
 
+#include <fmt/format.h>
+
 #include "tracking/core/EpochTime.h"
 #include "tracking/core/Json.h"
 
@@ -60,9 +62,22 @@ StandardEvent JsonFormatter::Deserialize(std::streambuf& input) const {
     return event;
 }
 
-void JsonFormatter::CheckReadable(const StandardEvent& event) const {
+uint64_t JsonFormatter::CheckReadable(const StandardEvent& event) const {
     // The data lies in the record and in its "EventData", which hold ten more values and the batchable keys.
-    tracking::CheckReadable(event.eventData.userData, 2, 10 + event.smartBatchProperties.size());
+    const auto& keys = event.smartBatchProperties;
+    const EventData& data = event.eventData;
+    size_t length = tracking::CheckReadable(data.userData, 2, 10 + keys.size());
+
+    // What Serialize writes around the data, in its order.
+    constexpr std::string_view frame = R"({"EventData":{"data":,"type":,"ts":,"ts_local":,"uuid":,"token":},)"
+                                       R"("Priority":,"BatchSize":,"SmartBatchProperties":})";
+    const auto number = [](auto value) { return fmt::formatted_size("{}", value); };
+    length += frame.size() + number(data.type) + number(ToEpochTime(data.timeStamp)) +
+              number(ToEpochTime(data.timeStampLocal)) + JsonLength(data.uuid) + number(data.token) +
+              number(static_cast<int32_t>(event.priority)) + number(event.batchSize);
+    length += keys.empty() ? 4 : keys.size() + 1;
+    for (const std::string& key : keys) length += JsonLength(key);
+    return length;
 }
 
 }  // namespace ossmark::tracking

@@ -18,8 +18,9 @@ public:
     /// Reads one event and nothing beyond it.
     [[nodiscard]] virtual StandardEvent Deserialize(std::streambuf& input) const = 0;
 
-    /// Throws the InvalidDataException that Deserialize would raise for the depth or the size of the event's data.
-    virtual void CheckReadable(const StandardEvent& event) const = 0;
+    /// Throws the InvalidDataException that Deserialize would raise for the event's data; otherwise the length of the
+    /// event's bytes, without a copy of them.
+    virtual uint64_t CheckReadable(const StandardEvent& event) const = 0;
 };
 
 class JsonFormatter final : public TrackerFormatter {
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] Bytes Serialize(const StandardEvent& event) const override;
     [[nodiscard]] Bytes Serialize(const Package& package) const override;
     [[nodiscard]] StandardEvent Deserialize(std::streambuf& input) const override;
-    void CheckReadable(const StandardEvent& event) const override;
+    uint64_t CheckReadable(const StandardEvent& event) const override;
 };
 
 }  // namespace ossmark::tracking

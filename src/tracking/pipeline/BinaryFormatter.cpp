@@ -13,19 +13,21 @@ namespace {
 using Types = BinaryFormatter::Types;
 constexpr int sizeClassBits = 3;
 
+/// Writes into Bytes, or counts them into a ByteCount.
+template <class Output>
 class TaggedWriter {
 public:
     template <class Record>
-    static Bytes BytesOf(const Record& record) {
-        Bytes bytes;
+    static Output BytesOf(const Record& record) {
+        Output bytes;
         TaggedWriter(bytes).Write(record);
         return bytes;
     }
 
 private:
-    explicit TaggedWriter(Bytes& bytes) : output(bytes) {}
+    explicit TaggedWriter(Output& bytes) : output(bytes) {}
 
-    NetworkByteOrderBinaryWriter& Tag(Types type, int sizeClass = 4) {
+    NetworkByteOrderBinaryWriter<Output>& Tag(Types type, int sizeClass = 4) {
         output.WriteFixed(static_cast<uint8_t>(static_cast<int>(type) << sizeClassBits | (sizeClass - 1)));
         return output;
     }
@@ -114,7 +116,7 @@ private:
         Entry(6u, info.zqotV3Revision);
     }
 
-    NetworkByteOrderBinaryWriter output;
+    NetworkByteOrderBinaryWriter<Output> output;
 };
 
 constexpr const char* tooManyValues = "Record holds too many values";
@@ -278,19 +280,19 @@ EventData ToEventData(const ValueMap& members) {
 }  // namespace
 
 Bytes BinaryFormatter::Serialize(const StandardEvent& event) const {
-    return TaggedWriter::BytesOf(event);
+    return TaggedWriter<Bytes>::BytesOf(event);
 }
 
 Bytes BinaryFormatter::Serialize(const Package& package) const {
-    return TaggedWriter::BytesOf(package);
+    return TaggedWriter<Bytes>::BytesOf(package);
 }
 
 Bytes BinaryFormatter::Serialize(const PackageInfo& info) const {
-    return TaggedWriter::BytesOf(info);
+    return TaggedWriter<Bytes>::BytesOf(info);
 }
 
 Bytes BinaryFormatter::SerializeValue(const Value& value) const {
-    return TaggedWriter::BytesOf(value);
+    return TaggedWriter<Bytes>::BytesOf(value);
 }
 
 StandardEvent BinaryFormatter::Deserialize(std::streambuf& input) const {
@@ -307,11 +309,12 @@ StandardEvent BinaryFormatter::Deserialize(std::streambuf& input) const {
     return event;
 }
 
-void BinaryFormatter::CheckReadable(const StandardEvent& event) const {
+uint64_t BinaryFormatter::CheckReadable(const StandardEvent& event) const {
     // The data lies in the record and in its EventData. Besides the values of its entries, the record holds 19 values,
     // the data's map and two for each batchable key.
     CheckValueCount(20 + 2 * event.smartBatchProperties.size() + CheckShape(event.eventData.userData, 2),
                     tooManyValues);
+    return TaggedWriter<ByteCount>::BytesOf(event).size;
 }
 
 Value BinaryFormatter::DeserializeValue(std::streambuf& input) const {

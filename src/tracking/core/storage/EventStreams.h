@@ -25,6 +25,13 @@ private:
 /// A slot rotates long before this, so that a longer one is damaged. It bounds the time that a slot takes to read.
 constexpr uint64_t maxSlotLength = 8 << 20;
 
+/// A slot rotates once it is longer than half of maxSlotLength. An event of up to this many bytes still fits behind
+/// that half, with the headers of its blocks and a cipher's padding.
+constexpr uint64_t maxEventLength = maxSlotLength / 2 - (64 << 10);
+
+/// An InvalidDataException for an event of `length` bytes, which its slot could not hold.
+void CheckEventLength(uint64_t length);
+
 class EventReader {
 public:
     EventReader(const StorageSlot& slot, const StorageContext& context)
