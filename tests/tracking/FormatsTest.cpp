@@ -108,6 +108,26 @@ TEST_F(SlotFormat, DamageIsNamedAndBreaksTheReader) {
     }
 }
 
+// The slot farm drops what these refuse before a reader opens it; each layer refuses it where it stands too.
+TEST_F(SlotFormat, ASlotNeitherReadsBeyondItsBoundNorFollowsALink) {
+    const StorageSlot slot("a.slot", context);
+    EventWriter(slot, context.storageContext).Write(Stored(1));
+    resize_file(folder.path / "a.slot", maxSlotLength + 1);
+    EXPECT_EQ(FailureOf([&] { (void)EventReader(slot, context.storageContext).Read(); }),
+              "Can't read event from underlying stream <- The file holds more than 8388608 bytes");
+
+    const TemporaryFolder outside;
+    WriteBytes(outside.path / "target", AsBytes("kept"));
+    remove(folder.path / "a.slot");
+    create_symlink(outside.path / "target", folder.path / "a.slot");
+    for (const auto mode : {AccessMode::Reading, AccessMode::Writing}) {
+        EXPECT_THROW((void)slot.Open(mode), IOException);
+        EXPECT_THROW((void)slot.OpenRaw(mode), IOException);
+    }
+    EXPECT_THROW((void)slot.Create(), IOException);
+    EXPECT_EQ(ReadTextFile(outside.path / "target", testFileLimit), "kept");
+}
+
 TEST_F(SlotFormat, TheSessionFileHasItsKeysInOrderAndReadsBack) {
     clock.SetUtcNow(*ParseIsoText("2024-05-01T10:20:30.1234567Z"));
     std::optional<Session> session(std::in_place, context, testClientId);
