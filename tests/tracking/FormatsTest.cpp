@@ -317,7 +317,8 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
             event.eventData.userData = data;
             std::stringbuf input{std::string(AsText(formatter->Serialize(event)))};
             const std::string refusal = FailureOf([&] { (void)formatter->Deserialize(input); });
-            EXPECT_EQ(FailureOf([&] { (void)formatter->CheckReadable(event); }), refusal) << ToJson(data).substr(0, 80);
+            EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, maxEventLength); }), refusal)
+                << ToJson(data).substr(0, 80);
             refused += !refusal.empty();
         }
         EXPECT_EQ(refused, format == SerializationFormat::Json ? 5 : 12);
@@ -343,7 +344,7 @@ TEST(Formatters, CountTheValuesAroundTheDataAsTheirReadersDo) {
         if (isBatchable) event.smartBatchProperties = {"v"};
         std::stringbuf input{std::string(AsText(formatter->Serialize(event)))};
         EXPECT_EQ(FailureOf([&] { (void)formatter->Deserialize(input); }), refusal) << count;
-        EXPECT_EQ(FailureOf([&] { (void)formatter->CheckReadable(event); }), refusal) << count;
+        EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, maxEventLength); }), refusal) << count;
     }
 }
 
@@ -380,25 +381,30 @@ TEST(Formatters, MeasureAnEventAsTheyWriteIt) {
         ValueList{1, "a", ValueList{}},
         ValueMap{{"k\n", ValueMap{{"", 1}}}},
         ValuePairs{{1, "a"}, {2, 2.0}},
+        std::string(1000, '\n'),
+        ValueList(1000, -2.2250738585072014e-308),
     };
-    // Where a text is no UTF-8, the writer replaces what it cannot copy, and the length is a bound.
+    // Where a text is no UTF-8, the JSON writer replaces what it cannot copy, and the length is a bound.
     const Value bounded[] = {"\xff", "a\xc3", "\xed\xa0\x80", "\xe0\x80\x80", "\xf4\x90\x80\x80"};
     for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
         const auto formatter = FormattersFactory::Create(format);
+        std::vector<std::pair<Value, bool>> cases;
+        for (const Value& value : values) cases.emplace_back(value, true);
+        for (const Value& value : bounded) cases.emplace_back(value, format == SerializationFormat::Binary);
         for (const bool isBatchable : {false, true}) {
             StandardEvent event = Stored(123'456);
             event.eventData.timeStamp = DateTime(-1'700'000'000s);
             event.eventData.uuid = "\"Ü\"";
             event.batchSize = 4'000'000'000u;
             if (isBatchable) event.smartBatchProperties = {"a", "ü\t"};
-            for (const Value& value : values) {
+            for (const auto& [value, isExact] : cases) {
                 event.eventData.userData.Set("v", value);
-                EXPECT_EQ(formatter->CheckReadable(event), formatter->Serialize(event).size()) << ToJson(value);
-            }
-            for (const Value& value : bounded) {
-                event.eventData.userData.Set("v", value);
-                EXPECT_GE(formatter->CheckReadable(event), formatter->Serialize(event).size())
-                    << ToHex(AsBytes(value.Get<std::string>()));
+                const size_t length = formatter->Serialize(event).size();
+                EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, length); }), "") << ToJson(value);
+                if (!isExact) continue;
+                EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, length - 1); }),
+                          fmt::format("Event is longer than {} bytes (length={})", length - 1, length))
+                    << ToJson(value);
             }
         }
     }
@@ -413,7 +419,7 @@ TEST(Formatters, CheckAnEventWithoutAllocating) {
             event.eventData.userData.Set("nested", ValueMap{{"list", ValueList{1, "a"}}});
             for (int i = 2; i < keys; ++i) event.eventData.userData.Set(fmt::format("k{}", i), i);
             const uint64_t before = AllocationCount();
-            (void)formatter->CheckReadable(event);
+            formatter->CheckReadable(event, maxEventLength);
             EXPECT_EQ(AllocationCount() - before, 0u)
                 << keys << " keys, " << (format == SerializationFormat::Json ? "JSON" : "binary");
         }

@@ -166,7 +166,14 @@ TEST_F(Storage, TheLongestEventThatAPushTakesIsReadBackFromAFullSlot) {
         longest.eventData.userData.Set("pad", std::string(maxEventLength - frame, 'x'));
         const size_t over = context.storageContext.formatter->Serialize(longest).size() - maxEventLength;
         longest.eventData.userData.Set("pad", std::string(maxEventLength - frame - over, 'x'));
-        ASSERT_EQ(context.storageContext.formatter->CheckReadable(longest), maxEventLength);
+        const auto check = [&](const StandardEvent& event) {
+            return FailureOf([&] { context.storageContext.formatter->CheckReadable(event, maxEventLength); });
+        };
+        EXPECT_EQ(check(longest), "");
+        StandardEvent longer = longest;
+        longer.eventData.userData.Set("pad", longest.eventData.userData["pad"].Get<std::string>() + 'x');
+        EXPECT_EQ(check(longer),
+                  fmt::format("Event is longer than {0} bytes (length={1})", maxEventLength, maxEventLength + 1));
         storage->Store(longest);
         EXPECT_GT(file_size(file), maxSlotLength - (32 << 10));
         Reopen();

@@ -54,6 +54,12 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
+size_t DigitsOf(uint64_t number) {
+    size_t digits = 1;
+    for (; number >= 10; number /= 10) ++digits;
+    return digits;
+}
+
 /// Of a number as the JSON library writes it.
 size_t NumberLength(double number) {
     if (std::isnan(number)) return JsonLength("NaN");
@@ -62,8 +68,10 @@ size_t NumberLength(double number) {
     return nlohmann::detail::to_chars(text.data(), text.data() + text.size(), number) - text.data();
 }
 
-/// The length of a scalar's text.
+/// The length of a scalar's text, and of a key's.
 struct LengthOf {
+    size_t operator()(const Value& value) const { return std::visit(*this, value.Held()); }
+
     size_t operator()(std::monostate) const { return 4; }
     size_t operator()(bool value) const { return value ? 4 : 5; }
     size_t operator()(float number) const { return NumberLength(Widened(number)); }
@@ -73,16 +81,33 @@ struct LengthOf {
     /// A whole number by its digits. Containers are measured as they are walked.
     template <class Held>
     size_t operator()(const Held& held) const {
-        if constexpr (std::is_arithmetic_v<Held>) {
-            return fmt::formatted_size("{}", +held);
+        if constexpr (std::is_unsigned_v<Held>) {
+            return DigitsOf(held);
+        } else if constexpr (std::is_integral_v<Held>) {
+            return JsonLength(int64_t{held});
         } else {
             return 0;
         }
     }
 };
 
+/// No less than the length of a scalar's text, or a key's, from the size of a text alone.
+struct BoundOf {
+    static constexpr size_t longestNumber = 24;
+
+    size_t operator()(const Value& value) const {
+        const auto* text = value.If<std::string>();
+        return text ? (*this)(*text) : longestNumber;
+    }
+
+    /// Each byte may be written as six.
+    size_t operator()(const std::string& text) const { return 2 + 6 * text.size(); }
+};
+
 /// Refuses what ValueBuilder refuses, in the order in which it meets the values, and measures the text of what it
-/// checked. Where pairs have keys of the same text, which are written as one member, the length is that of them all.
+/// checked with Measure. Where pairs have keys of the same text, which are written as one member, the length is that
+/// of them all.
+template <class Measure>
 class ReadabilityCheck {
 public:
     explicit ReadabilityCheck(size_t counted) : counted(counted) {}
@@ -96,12 +121,12 @@ public:
             Open(enclosing, pairs->size());
             for (size_t keys = 0; const auto& [key, member] : *pairs) {
                 CheckKeys(++keys);
-                length += JsonLength(key.ToText()) + 1;
+                length += Measure()(key.ToText()) + 1;
                 Check(member, enclosing + 1);
             }
         } else {
             CheckValueCount(++counted, tooManyValues);
-            length += std::visit(LengthOf(), value.Held());
+            length += Measure()(value);
         }
     }
 
@@ -109,7 +134,7 @@ public:
         Open(enclosing, map.size());
         for (size_t keys = 0; const auto& [key, member] : map) {
             CheckKeys(++keys);
-            length += JsonLength(key) + 1;
+            length += Measure()(key) + 1;
             Check(member, enclosing + 1);
         }
     }
@@ -256,7 +281,7 @@ Value ParseJson(std::string_view text) {
 }
 
 void CheckReadable(const Value& value, size_t enclosing) {
-    ReadabilityCheck(0).Check(value, enclosing);
+    ReadabilityCheck<BoundOf>(0).Check(value, enclosing);
 }
 
 void CheckReadable(const ValueMap& map, size_t enclosing) {
@@ -264,26 +289,36 @@ void CheckReadable(const ValueMap& map, size_t enclosing) {
 }
 
 size_t CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround) {
-    ReadabilityCheck check(valuesAround);
+    ReadabilityCheck<BoundOf> check(valuesAround);
     check.Check(map, enclosing);
     return check.length;
 }
 
+size_t JsonLength(const ValueMap& map) {
+    ReadabilityCheck<LengthOf> check(0);
+    check.Check(map, 0);
+    return check.length;
+}
+
 size_t JsonLength(std::string_view text) {
-    // A byte that is no UTF-8 becomes a replacement character of three bytes at most.
-    const size_t otherByte = IsUtf8(text) ? 1 : 3;
-    size_t length = 2;
+    size_t length = text.size() + 2;
+    size_t others = 0;
     for (const char character : text) {
         const auto byte = static_cast<uint8_t>(character);
         if (byte >= 0x80) {
-            length += otherByte;
-        } else if (std::string_view("\"\\\b\f\n\r\t").find(character) != std::string_view::npos) {
-            length += 2;
+            ++others;
+        } else if (byte >= 0x20) {
+            length += character == '"' || character == '\\';
         } else {
-            length += byte < 0x20 ? 6 : 1;
+            length += std::string_view("\b\f\n\r\t").find(character) != std::string_view::npos ? 1 : 5;
         }
     }
-    return length;
+    // A byte that is no UTF-8 becomes a replacement character of three bytes at most.
+    return others == 0 || IsUtf8(text) ? length : length + 2 * others;
+}
+
+size_t JsonLength(int64_t number) {
+    return number < 0 ? 1 + DigitsOf(0 - static_cast<uint64_t>(number)) : DigitsOf(number);
 }
 
 }  // namespace ossmark::tracking

@@ -309,12 +309,12 @@ StandardEvent BinaryFormatter::Deserialize(std::streambuf& input) const {
     return event;
 }
 
-uint64_t BinaryFormatter::CheckReadable(const StandardEvent& event) const {
+void BinaryFormatter::CheckReadable(const StandardEvent& event, uint64_t maxLength) const {
     // The data lies in the record and in its EventData. Besides the values of its entries, the record holds 19 values,
     // the data's map and two for each batchable key.
     CheckValueCount(20 + 2 * event.smartBatchProperties.size() + CheckShape(event.eventData.userData, 2),
                     tooManyValues);
-    return TaggedWriter<ByteCount>::BytesOf(event).size;
+    CheckEventLength(TaggedWriter<ByteCount>::BytesOf(event).size, maxLength);
 }
 
 Value BinaryFormatter::DeserializeValue(std::streambuf& input) const {

@@ -1,7 +1,5 @@
 #include "tracking/core/storage/EventStreams.h"
 
-#include <fmt/core.h>
-
 #include "tracking/core/Exceptions.h"
 
 namespace ossmark::tracking {
@@ -16,12 +14,6 @@ namespace {
 }
 
 }  // namespace
-
-void CheckEventLength(uint64_t length) {
-    if (length > maxEventLength) {
-        throw InvalidDataException(fmt::format("Event is longer than {} bytes (length={})", maxEventLength, length));
-    }
-}
 
 std::optional<StandardEvent> EventReader::Read() {
     if (isBroken) throw InvalidOperationException("Stream is broken");

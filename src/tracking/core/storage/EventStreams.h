@@ -29,9 +29,6 @@ constexpr uint64_t maxSlotLength = 8 << 20;
 /// that half, with the headers of its blocks and a cipher's padding.
 constexpr uint64_t maxEventLength = maxSlotLength / 2 - (64 << 10);
 
-/// An InvalidDataException for an event of `length` bytes, which its slot could not hold.
-void CheckEventLength(uint64_t length);
-
 class EventReader {
 public:
     EventReader(const StorageSlot& slot, const StorageContext& context)
