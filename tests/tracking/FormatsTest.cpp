@@ -1,3 +1,4 @@
+#include <ranges>
 #include <sstream>
 
 #include "base/Strings.h"
@@ -94,6 +95,8 @@ TEST_F(SlotFormat, DamageIsNamedAndBreaksTheReader) {
         {[](Bytes& file) { file.resize(20); }, "Block data is invalid"},
         {[](Bytes& file) { ++file[2]; }, "Block data header is invalid"},
         {[](Bytes& file) { file[4] = 1, file[5] = 4; }, "Output buffer is too small (block=1025, buffer=1024)"},
+        {[](Bytes& file) { file[4] = 0, file[5] = 0; }, "Block data header is invalid"},
+        {[](Bytes& file) { std::fill_n(file.begin(), 10, 0); }, "Block data header is invalid"},
     };
     for (const auto& [damage, message] : cases) {
         Bytes file = sound;
@@ -103,9 +106,26 @@ TEST_F(SlotFormat, DamageIsNamedAndBreaksTheReader) {
         EXPECT_EQ(FailureOf([&] { (void)reader.Read(); }), "Can't read event from underlying stream <- " + message);
         EXPECT_EQ(FailureOf([&] { (void)reader.Read(); }), "Stream is broken");
     }
+}
 
-    WriteBytes(folder.path / "a.slot", FromHex("00000000000000000000ffff"));
-    EXPECT_FALSE(EventReader(slot, context.storageContext).Read());
+// The slot farm drops what these refuse before a reader opens it; each layer refuses it where it stands too.
+TEST_F(SlotFormat, ASlotNeitherReadsBeyondItsBoundNorFollowsALink) {
+    const StorageSlot slot("a.slot", context);
+    EventWriter(slot, context.storageContext).Write(Stored(1));
+    resize_file(folder.path / "a.slot", maxSlotLength + 1);
+    EXPECT_EQ(FailureOf([&] { (void)EventReader(slot, context.storageContext).Read(); }),
+              "Can't read event from underlying stream <- The file holds more than 8388608 bytes");
+
+    const TemporaryFolder outside;
+    WriteBytes(outside.path / "target", AsBytes("kept"));
+    remove(folder.path / "a.slot");
+    create_symlink(outside.path / "target", folder.path / "a.slot");
+    for (const auto mode : {AccessMode::Reading, AccessMode::Writing}) {
+        EXPECT_THROW((void)slot.Open(mode), IOException);
+        EXPECT_THROW((void)slot.OpenRaw(mode), IOException);
+    }
+    EXPECT_THROW((void)slot.Create(), IOException);
+    EXPECT_EQ(ReadTextFile(outside.path / "target", testFileLimit), "kept");
 }
 
 TEST_F(SlotFormat, TheSessionFileHasItsKeysInOrderAndReadsBack) {
@@ -164,6 +184,41 @@ TEST_F(SlotFormat, TheDepotDescriptorHasItsKeysInOrder) {
     EXPECT_EQ(text, R"({"DefaultScope":{"Parameters":{"k":1}},"Descriptors":[{"Scope":{"Parameters":{"k":1}},)"
                     R"("Descriptor":{"Normal":{"Active":"*","Buffered":[]},"Batchable":{"Active":"*","Buffered":[]},)"
                     R"("Prioritized":{"Active":"*","Buffered":[]}}}]})");
+}
+
+// Past a few dozen keys a map finds them through an index, which must hold every key, the earlier ones too.
+TEST(ValueMap, SetsFindsAndWritesEveryKeyOnBothSidesOfItsIndex) {
+    for (const int count : {63, 64, 65, 66, 100}) {
+        ValueMap map;
+        std::string json;
+        std::vector<std::string> keys;
+        for (int i = 0; i < count; ++i) {
+            keys.push_back(fmt::format("k{}", i));
+            map.Set(keys.back(), i);
+        }
+        ValueMap copy = map;
+        for (int i = 0; i < count; ++i) map.Set(keys[i], i + 1000);
+        for (int i = 0; i < count; ++i) json += fmt::format("{}\"k{}\":{}", i == 0 ? "{" : ",", i, i + 1000);
+        copy.Set("new", 1);
+        for (const auto& [what, checked, first] : {std::tuple("set again", &map, 1000), {"copied", &copy, 0}}) {
+            EXPECT_EQ(checked->size(), static_cast<size_t>(count) + (checked == &copy)) << what << count;
+            for (int i = 0; i < count; ++i) {
+                const Value* found = checked->Find(keys[i]);
+                ASSERT_TRUE(found) << what << count << keys[i];
+                EXPECT_TRUE(*found == i + first) << what << count << keys[i];
+            }
+            EXPECT_FALSE(checked->Find("k-1")) << what << count;
+            EXPECT_TRUE(std::ranges::equal(*checked | std::views::take(count), keys, {}, &ValueMap::Entry::key))
+                << what << count;
+        }
+        EXPECT_EQ(ToJson(map), json + "}") << count;
+        std::string hex = fmt::format("9343{:02x}", count);
+        for (int i = 0; i < count; ++i)
+            hex += Text(keys[i]) + fmt::format("3b{:02x}{:02x}", 0x80 | (i + 1000) % 64, (i + 1000) / 64);
+        const Bytes binary = BinaryFormatter().SerializeValue(map);
+        EXPECT_EQ(ToHex(binary), hex) << count;
+        EXPECT_TRUE(Decode(binary) == map) << count;
+    }
 }
 
 TEST(JsonFormatter, WritesAStoredEventInItsShape) {
@@ -267,6 +322,14 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
         ValuePairs{{1, nested(61, 1)}},
         wide,
         ValueList(10'001, 1),
+        ValuePairs{{1, 1}, {2, 2}},
+        ValuePairs{{1, 1}, {1, 2}},
+        ValuePairs{{1, 1}, {"1", 2}},
+        ValuePairs{{Value(), 1}, {"N/A", 2}},
+        ValuePairs{{Value(), 1}, {2, 2}},
+        ValuePairs{{ValueList{1}, 1}, {ValuePairs{{0, 2}}, 2}},
+        ValuePairs{{ValueList{1}, 1}, {ValuePairs{{0, 1}}, 2}},
+        ValuePairs{{ValueList{}, 1}, {ValueMap{}, 2}},
     };
     std::vector<ValueMap> datas;
     for (const Value& value : values) datas.push_back({{"v", value}});
@@ -279,10 +342,11 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
             event.eventData.userData = data;
             std::stringbuf input{std::string(AsText(formatter->Serialize(event)))};
             const std::string refusal = FailureOf([&] { (void)formatter->Deserialize(input); });
-            EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event); }), refusal) << ToJson(data).substr(0, 80);
+            EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, maxEventLength); }), refusal)
+                << ToJson(data).substr(0, 80);
             refused += !refusal.empty();
         }
-        EXPECT_EQ(refused, format == SerializationFormat::Json ? 5 : 6);
+        EXPECT_EQ(refused, format == SerializationFormat::Json ? 5 : 12);
     }
 }
 
@@ -305,7 +369,69 @@ TEST(Formatters, CountTheValuesAroundTheDataAsTheirReadersDo) {
         if (isBatchable) event.smartBatchProperties = {"v"};
         std::stringbuf input{std::string(AsText(formatter->Serialize(event)))};
         EXPECT_EQ(FailureOf([&] { (void)formatter->Deserialize(input); }), refusal) << count;
-        EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event); }), refusal) << count;
+        EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, maxEventLength); }), refusal) << count;
+    }
+}
+
+TEST(Formatters, MeasureAnEventAsTheyWriteIt) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const Value values[] = {
+        {},
+        true,
+        false,
+        uint8_t{200},
+        int16_t{-2},
+        u'A',
+        INT32_MIN,
+        UINT32_MAX,
+        INT64_MIN,
+        UINT64_MAX,
+        0.1f,
+        -3e38f,
+        1e15,
+        -0.0,
+        1e-7,
+        2.5,
+        nan,
+        inf,
+        -inf,
+        "",
+        "plain",
+        "\"\\\b\f\n\r\t/",
+        "\x01\x1f\x7f",
+        "é€𝄞",
+        ValueMap{},
+        ValueList{},
+        ValueList{1, "a", ValueList{}},
+        ValueMap{{"k\n", ValueMap{{"", 1}}}},
+        ValuePairs{{1, "a"}, {2, 2.0}},
+        std::string(1000, '\n'),
+        ValueList(1000, -2.2250738585072014e-308),
+    };
+    // Where a text is no UTF-8, the JSON writer replaces what it cannot copy, and the length is a bound.
+    const Value bounded[] = {"\xff", "a\xc3", "\xed\xa0\x80", "\xe0\x80\x80", "\xf4\x90\x80\x80"};
+    for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
+        const auto formatter = FormattersFactory::Create(format);
+        std::vector<std::pair<Value, bool>> cases;
+        for (const Value& value : values) cases.emplace_back(value, true);
+        for (const Value& value : bounded) cases.emplace_back(value, format == SerializationFormat::Binary);
+        for (const bool isBatchable : {false, true}) {
+            StandardEvent event = Stored(123'456);
+            event.eventData.timeStamp = DateTime(-1'700'000'000s);
+            event.eventData.uuid = "\"Ü\"";
+            event.batchSize = 4'000'000'000u;
+            if (isBatchable) event.smartBatchProperties = {"a", "ü\t"};
+            for (const auto& [value, isExact] : cases) {
+                event.eventData.userData.Set("v", value);
+                const size_t length = formatter->Serialize(event).size();
+                EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, length); }), "") << ToJson(value);
+                if (!isExact) continue;
+                EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, length - 1); }),
+                          fmt::format("Event is longer than {} bytes (length={})", length - 1, length))
+                    << ToJson(value);
+            }
+        }
     }
 }
 
@@ -318,7 +444,7 @@ TEST(Formatters, CheckAnEventWithoutAllocating) {
             event.eventData.userData.Set("nested", ValueMap{{"list", ValueList{1, "a"}}});
             for (int i = 2; i < keys; ++i) event.eventData.userData.Set(fmt::format("k{}", i), i);
             const uint64_t before = AllocationCount();
-            formatter->CheckReadable(event);
+            formatter->CheckReadable(event, maxEventLength);
             EXPECT_EQ(AllocationCount() - before, 0u)
                 << keys << " keys, " << (format == SerializationFormat::Json ? "JSON" : "binary");
         }

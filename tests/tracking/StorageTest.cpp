@@ -6,7 +6,9 @@
 #include "tracking/core/Exceptions.h"
 #include "tracking/core/Json.h"
 #include "tracking/core/Session.h"
+#include "tracking/core/XXTEA.h"
 #include "tracking/core/storage/PersistentFileStorage.h"
+#include "tracking/pipeline/BinaryFormatter.h"
 #include "tracking/pipeline/EventBatcher.h"
 #include "tracking/pipeline/PersistentStorageDepot.h"
 #include "tracking/pipeline/PrioritizedDataProvider.h"
@@ -87,16 +89,99 @@ TEST_F(Storage, ARotationThatFailsLeavesTheActiveSlotAsItWas) {
 }
 
 TEST_F(Storage, EventsBeforeDamageStayUntilTheyAreDelivered) {
-    Store(1, 3);
-    const Path file = folder.path / Descriptor().active;
-    Reopen([&] { resize_file(file, file_size(file) - 1); });
-    EXPECT_EQ(ReadAll(*storage), Range(1, 2));
+    // Where the third event starts, and what the damage leaves of the file.
+    const std::pair<std::string, std::function<void(Bytes&, size_t)>> damages[] = {
+        {"a torn end", [](Bytes& file, size_t) { file.pop_back(); }},
+        {"a header of zeros", [](Bytes& file, size_t third) { file.insert(file.begin() + third, 10, 0); }},
+        {"a block of no bytes",
+         [](Bytes& file, size_t third) {
+             const Bytes empty{1, 0, 0x3c, 0x0a, 0, 0, 0xaa, 0xaa, 0xaa, 0x2a};
+             file.insert(file.begin() + third, empty.begin(), empty.end());
+         }},
+    };
+    for (size_t cases = 0; const auto& [damage, make] : damages) {
+        Store(1, 2);
+        const Path file = folder.path / Descriptor().active;
+        const size_t third = file_size(file);
+        Store(3, 3);
+        Reopen([&] {
+            Bytes bytes = ReadFile(file, testFileLimit);
+            make(bytes, third);
+            WriteBytes(file, bytes);
+        });
+        EXPECT_EQ(ReadAll(*storage), Range(1, 2)) << damage;
 
-    const auto selection = Select();
-    EXPECT_EQ(Read(*selection), Range(1, 2));
-    selection->PurgeOnlyCollected();
-    EXPECT_TRUE(storage->IsEmpty());
-    EXPECT_EQ(reported.Codes(), Numbers{210001});
+        const auto selection = Select();
+        EXPECT_EQ(Read(*selection), Range(1, 2)) << damage;
+        selection->PurgeOnlyCollected();
+        EXPECT_TRUE(storage->IsEmpty()) << damage;
+        EXPECT_EQ(reported.Codes(), Numbers(++cases, 210001)) << damage;
+    }
+}
+
+TEST_F(Storage, AnEventThatTheReaderRefusesIsDroppedAloneAndReported) {
+    // As an earlier build stored them, which took more values, or as a library user's push without the check stores
+    // them.
+    const std::pair<SerializationFormat, Value> cases[] = {
+        {SerializationFormat::Json, ValueList(25'000, 1)},
+        {SerializationFormat::Binary, ValueList(25'000, 1)},
+        {SerializationFormat::Binary, ValuePairs{{1, 1}, {1, 2}}},
+        {SerializationFormat::Binary, ValuePairs{{1, 1}, {"a", 2}}},
+    };
+    context.storageContext.encrypter = std::make_shared<XXTEAEncrypter>(1);
+    for (const auto& [format, refused] : cases) {
+        const size_t before = reported.Codes().size();
+        context.storageContext.formatter = FormattersFactory::Create(format);
+        Store(1, 2, 3000);
+        StandardEvent event = Stored(3);
+        event.eventData.userData.Set("v", refused);
+        storage->Store(event);
+        Store(4, 5, 3000);
+        Reopen();
+        EXPECT_EQ(ReadAll(*storage), (Numbers{1, 2, 4, 5})) << ToJson(refused).substr(0, 20);
+        EXPECT_EQ(reported.Codes(), Numbers(before + 1, 210001));
+
+        {
+            const auto selection = Select();
+            EXPECT_EQ(Read(*selection, 3), (Numbers{1, 2, 4}));
+            selection->PurgeOnlyCollected();
+        }
+        EXPECT_EQ(ReadAll(*storage), Range(5, 5)) << "the refused event went with those before it";
+        storage->PurgeEntireStorage();
+        storage.reset();
+    }
+}
+
+TEST_F(Storage, TheLongestEventThatAPushTakesIsReadBackFromAFullSlot) {
+    options.slotSizeLimit = 0;
+    context.storageContext.encrypter = std::make_shared<XXTEAEncrypter>(1);
+    for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
+        context.storageContext.formatter = FormattersFactory::Create(format);
+        // The fourth event takes the slot to within a few blocks of the most that it holds before it rotates.
+        Store(1, 3, maxSlotLength / 8);
+        const Path file = folder.path / Descriptor().active;
+        const size_t frame = context.storageContext.formatter->Serialize(Stored(4)).size();
+        Store(4, 4, (maxSlotLength / 2 - file_size(file) - 4096) / 1034 * 1024 - frame);
+        StandardEvent longest = Stored(5);
+        longest.eventData.userData.Set("pad", std::string(maxEventLength - frame, 'x'));
+        const size_t over = context.storageContext.formatter->Serialize(longest).size() - maxEventLength;
+        longest.eventData.userData.Set("pad", std::string(maxEventLength - frame - over, 'x'));
+        const auto check = [&](const StandardEvent& event) {
+            return FailureOf([&] { context.storageContext.formatter->CheckReadable(event, maxEventLength); });
+        };
+        EXPECT_EQ(check(longest), "");
+        StandardEvent longer = longest;
+        longer.eventData.userData.Set("pad", longest.eventData.userData["pad"].Get<std::string>() + 'x');
+        EXPECT_EQ(check(longer),
+                  fmt::format("Event is longer than {0} bytes (length={1})", maxEventLength, maxEventLength + 1));
+        storage->Store(longest);
+        EXPECT_GT(file_size(file), maxSlotLength - (32 << 10));
+        Reopen();
+        EXPECT_EQ(ReadAll(*storage), Range(1, 5));
+        EXPECT_EQ(reported.Codes(), Numbers());
+        storage->PurgeEntireStorage();
+        storage.reset();
+    }
 }
 
 TEST_F(Storage, ASlotThatCannotBeOpenedSurvivesAPurge) {

@@ -3,9 +3,11 @@
 #include <thread>
 
 #include "base/Crypto.h"
+#include "support/AllocationCount.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/EpochTime.h"
 #include "tracking/core/Session.h"
+#include "tracking/core/storage/EventStreams.h"
 
 namespace ossmark::tracking {
 namespace {
@@ -349,6 +351,45 @@ TEST_F(Tracking, DropsAnEventThatCouldNotBeReadBackAndKeepsAllOthers) {
     EXPECT_EQ(Tokens(UploadOnce().events), expected);
     EXPECT_TRUE(SlotFiles(folder.path).empty());
     EXPECT_TRUE(HasLogged("Event dropped, as it could not be read back (type=7)"));
+}
+
+TEST_F(Tracking, DropsAnEventTooLongForItsSlotAndKeepsAllOthers) {
+    const auto text = [](size_t length) {
+        return EventDescription{.typeId = 8, .fields = {{"t", std::string(length, 'x')}}};
+    };
+    options.loggerConfig->minimumLevel = LogEventLevel::Error;
+    Launch();
+    Push(40, text(20 << 10));  // What one upload takes here.
+    Push(1, text(6'500'000));
+    Push(1, text(maxEventLength));
+    Push(1, text(9'000'000));
+    Push(2);
+    Launch();
+    Numbers expected = Range(1, 40);
+    expected.insert(expected.end(), {44, 45});
+    EXPECT_EQ(Tokens(UploadOnce().events), expected);
+    EXPECT_TRUE(HasLogged("Event dropped, as it could not be read back (type=8)"));
+    EXPECT_TRUE(SlotFiles(folder.path).empty());
+}
+
+// The check walks the event where it lies: a copy of it would cost as much as the event, at every push.
+TEST_F(Tracking, APushChecksAnEventWithoutCopyingIt) {
+    constexpr size_t fields = 1000;
+    Texts keys;
+    for (size_t i = 0; i < fields; ++i) keys.push_back(fmt::format("k{}", i));
+    TestEvent event;
+    for (const std::string& key : keys) event.description.fields.push_back({key, std::string(40, 'v')});
+    options.loggerConfig->minimumLevel = LogEventLevel::Error;
+    Launch();
+    tracker->PushEvent(event);
+    uint64_t before = AllocationCount();
+    (void)event.Describe();
+    const uint64_t described = AllocationCount() - before;
+    before = AllocationCount();
+    tracker->PushEvent(event);
+    const uint64_t pushed = AllocationCount() - before;
+    // Beyond what Describe takes, a push gives each key a place in the index of its map.
+    EXPECT_LT(pushed, described + fields * 3 / 2) << "described in " << described;
 }
 
 TEST_F(Tracking, RefusesWhatIsMalformed) {

@@ -23,11 +23,91 @@ void CheckKeys(size_t count) {
     if (count > maxMapEntries) throw InvalidDataException("JSON object is too large");
 }
 
-void CheckCount(size_t count) {
-    if (count > maxValueCount) throw InvalidDataException("JSON text holds too many values");
+constexpr const char* tooManyValues = "JSON text holds too many values";
+
+/// By way of its shortest text, so that 0.1f is written as 0.1.
+double Widened(float number) {
+    return ParseNumber<double>(fmt::to_string(number)).value();
 }
 
-/// Refuses what ValueBuilder refuses, in the order in which it meets the values.
+/// Whether the writer copies `text` as it is, which it does with well-formed UTF-8.
+bool IsUtf8(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<uint8_t>(text[at]);
+        const size_t length = lead < 0x80   ? 1
+                              : lead < 0xC2 ? 0
+                              : lead < 0xE0 ? 2
+                              : lead < 0xF0 ? 3
+                              : lead < 0xF5 ? 4
+                                            : 0;
+        if (length == 0 || text.size() - at < length) return false;
+        // The second byte's range leaves out longer forms of shorter sequences, surrogates and what lies past U+10FFFF.
+        const auto second = static_cast<uint8_t>(length > 1 ? text[at + 1] : 0x80);
+        const uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        if (second < low || second > high) return false;
+        for (size_t next = at + 2; next < at + length; ++next) {
+            if ((static_cast<uint8_t>(text[next]) & 0xC0) != 0x80) return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+size_t DigitsOf(uint64_t number) {
+    size_t digits = 1;
+    for (; number >= 10; number /= 10) ++digits;
+    return digits;
+}
+
+/// Of a number as the JSON library writes it.
+size_t NumberLength(double number) {
+    if (std::isnan(number)) return JsonLength("NaN");
+    if (std::isinf(number)) return JsonLength(number < 0 ? "-Infinity" : "Infinity");
+    std::array<char, 64> text;
+    return nlohmann::detail::to_chars(text.data(), text.data() + text.size(), number) - text.data();
+}
+
+/// The length of a scalar's text, and of a key's.
+struct LengthOf {
+    size_t operator()(const Value& value) const { return std::visit(*this, value.Held()); }
+
+    size_t operator()(std::monostate) const { return 4; }
+    size_t operator()(bool value) const { return value ? 4 : 5; }
+    size_t operator()(float number) const { return NumberLength(Widened(number)); }
+    size_t operator()(double number) const { return NumberLength(number); }
+    size_t operator()(const std::string& text) const { return JsonLength(text); }
+
+    /// A whole number by its digits. Containers are measured as they are walked.
+    template <class Held>
+    size_t operator()(const Held& held) const {
+        if constexpr (std::is_unsigned_v<Held>) {
+            return DigitsOf(held);
+        } else if constexpr (std::is_integral_v<Held>) {
+            return JsonLength(int64_t{held});
+        } else {
+            return 0;
+        }
+    }
+};
+
+/// No less than the length of a scalar's text, or a key's, from the size of a text alone.
+struct BoundOf {
+    static constexpr size_t longestNumber = 24;
+
+    size_t operator()(const Value& value) const {
+        const auto* text = value.If<std::string>();
+        return text ? (*this)(*text) : longestNumber;
+    }
+
+    /// Each byte may be written as six.
+    size_t operator()(const std::string& text) const { return 2 + 6 * text.size(); }
+};
+
+/// Refuses what ValueBuilder refuses, in the order in which it meets the values, and measures the text of what it
+/// checked with Measure. Where pairs have keys of the same text, which are written as one member, the length is that
+/// of them all.
+template <class Measure>
 class ReadabilityCheck {
 public:
     explicit ReadabilityCheck(size_t counted) : counted(counted) {}
@@ -35,31 +115,39 @@ public:
     void Check(const Value& value, size_t enclosing) {
         if (const auto* map = value.If<ValueMap>()) return Check(*map, enclosing);
         if (const auto* list = value.If<ValueList>()) {
-            Open(enclosing);
+            Open(enclosing, list->size());
             for (const Value& item : *list) Check(item, enclosing + 1);
         } else if (const auto* pairs = value.If<ValuePairs>()) {
-            Open(enclosing);
+            Open(enclosing, pairs->size());
             for (size_t keys = 0; const auto& [key, member] : *pairs) {
                 CheckKeys(++keys);
+                length += Measure()(key.ToText()) + 1;
                 Check(member, enclosing + 1);
             }
         } else {
-            CheckCount(++counted);
+            CheckValueCount(++counted, tooManyValues);
+            length += Measure()(value);
         }
     }
 
     void Check(const ValueMap& map, size_t enclosing) {
-        Open(enclosing);
+        Open(enclosing, map.size());
         for (size_t keys = 0; const auto& [key, member] : map) {
             CheckKeys(++keys);
+            length += Measure()(key) + 1;
             Check(member, enclosing + 1);
         }
     }
 
+    /// Of the text of what was checked.
+    size_t length = 0;
+
 private:
-    void Open(size_t enclosing) {
+    /// Brackets, and a comma between each two members.
+    void Open(size_t enclosing, size_t members) {
         CheckDepth(enclosing);
-        CheckCount(++counted);
+        CheckValueCount(++counted, tooManyValues);
+        length += members == 0 ? 2 : members + 1;
     }
 
     size_t counted;
@@ -77,8 +165,7 @@ struct JsonOf {
         return number;
     }
 
-    /// By way of its shortest text, so that 0.1f is written as 0.1.
-    Json operator()(float number) const { return (*this)(ParseNumber<double>(fmt::to_string(number)).value()); }
+    Json operator()(float number) const { return (*this)(Widened(number)); }
 
     Json operator()(const ValueList& list) const {
         Json array = Json::array();
@@ -143,13 +230,13 @@ private:
 
     bool Open() {
         CheckDepth(open.size());
-        CheckCount(++counted);
+        CheckValueCount(++counted, tooManyValues);
         open.emplace_back();
         return true;
     }
 
     bool AddScalar(Value value) {
-        CheckCount(++counted);
+        CheckValueCount(++counted, tooManyValues);
         return Add(std::move(value));
     }
 
@@ -194,15 +281,44 @@ Value ParseJson(std::string_view text) {
 }
 
 void CheckReadable(const Value& value, size_t enclosing) {
-    ReadabilityCheck(0).Check(value, enclosing);
+    ReadabilityCheck<BoundOf>(0).Check(value, enclosing);
 }
 
 void CheckReadable(const ValueMap& map, size_t enclosing) {
     CheckReadable(map, enclosing, 0);
 }
 
-void CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround) {
-    ReadabilityCheck(valuesAround).Check(map, enclosing);
+size_t CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround) {
+    ReadabilityCheck<BoundOf> check(valuesAround);
+    check.Check(map, enclosing);
+    return check.length;
+}
+
+size_t JsonLength(const ValueMap& map) {
+    ReadabilityCheck<LengthOf> check(0);
+    check.Check(map, 0);
+    return check.length;
+}
+
+size_t JsonLength(std::string_view text) {
+    size_t length = text.size() + 2;
+    size_t others = 0;
+    for (const char character : text) {
+        const auto byte = static_cast<uint8_t>(character);
+        if (byte >= 0x80) {
+            ++others;
+        } else if (byte >= 0x20) {
+            length += character == '"' || character == '\\';
+        } else {
+            length += std::string_view("\b\f\n\r\t").find(character) != std::string_view::npos ? 1 : 5;
+        }
+    }
+    // A byte that is no UTF-8 becomes a replacement character of three bytes at most.
+    return others == 0 || IsUtf8(text) ? length : length + 2 * others;
+}
+
+size_t JsonLength(int64_t number) {
+    return number < 0 ? 1 + DigitsOf(0 - static_cast<uint64_t>(number)) : DigitsOf(number);
 }
 
 }  // namespace ossmark::tracking

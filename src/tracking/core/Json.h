@@ -23,7 +23,16 @@ void CheckReadable(const Value& value, size_t enclosing = 0);
 /// The same for a map that is no value, such as an event's data, without a copy of it.
 void CheckReadable(const ValueMap& map, size_t enclosing = 0);
 
-/// The same for a map that shares its text with `valuesAround` other values.
-void CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround);
+/// The same for a map that shares its text with `valuesAround` other values. No less than the length of the map's
+/// text, from the sizes of its texts alone.
+size_t CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround);
+
+/// The length of the map's text: exact, but for a text that is no UTF-8 and for pairs whose keys share a text, where it
+/// is the most that the text can take.
+size_t JsonLength(const ValueMap& map);
+
+/// Of `text` as a JSON text, quotes included, with the same bound.
+size_t JsonLength(std::string_view text);
+size_t JsonLength(int64_t number);
 
 }  // namespace ossmark::tracking

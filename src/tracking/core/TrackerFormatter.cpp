@@ -1,6 +1,9 @@
 #include "tracking/core/TrackerFormatter.h"
 
+#include <fmt/core.h>
+
 #include "tracking/core/EpochTime.h"
+#include "tracking/core/Exceptions.h"
 #include "tracking/core/Json.h"
 
 namespace ossmark::tracking {
@@ -27,6 +30,38 @@ EventData ToEventData(const ValueMap& members) {
             .timeStampLocal = DateTimeFromEpochTime<LocalDateTime>(members["ts_local"].As<int64_t>()),
             .uuid = members["uuid"].As<std::string>(),
             .token = members["token"].As<int32_t>()};
+}
+
+/// Of what Serialize writes around the data, by `measure` of each number and text in it.
+size_t FrameLength(const StandardEvent& event, const auto& measure) {
+    constexpr std::string_view frame = R"({"EventData":{"data":,"type":,"ts":,"ts_local":,"uuid":,"token":},)"
+                                       R"("Priority":,"BatchSize":,"SmartBatchProperties":})";
+    const EventData& data = event.eventData;
+    const auto& keys = event.smartBatchProperties;
+    size_t length = frame.size() + measure(int64_t{data.type}) + measure(ToEpochTime(data.timeStamp)) +
+                    measure(ToEpochTime(data.timeStampLocal)) + measure(std::string_view(data.uuid)) +
+                    measure(int64_t{data.token}) + measure(int64_t{static_cast<int32_t>(event.priority)}) +
+                    measure(int64_t{event.batchSize});
+    length += keys.empty() ? 4 : keys.size() + 1;
+    for (const std::string& key : keys) length += measure(std::string_view(key));
+    return length;
+}
+
+size_t Measured(int64_t number) {
+    return JsonLength(number);
+}
+
+size_t Measured(std::string_view text) {
+    return JsonLength(text);
+}
+
+/// No less than Measured, from the size of a text alone: a number takes 20 bytes at most, a byte of text six.
+size_t Bounded(int64_t) {
+    return 20;
+}
+
+size_t Bounded(std::string_view text) {
+    return 2 + 6 * text.size();
 }
 
 }  // namespace
@@ -60,9 +95,21 @@ StandardEvent JsonFormatter::Deserialize(std::streambuf& input) const {
     return event;
 }
 
-void JsonFormatter::CheckReadable(const StandardEvent& event) const {
+void JsonFormatter::CheckReadable(const StandardEvent& event, uint64_t maxLength) const {
     // The data lies in the record and in its "EventData", which hold ten more values and the batchable keys.
-    tracking::CheckReadable(event.eventData.userData, 2, 10 + event.smartBatchProperties.size());
+    const size_t bound = tracking::CheckReadable(event.eventData.userData, 2, 10 + event.smartBatchProperties.size());
+    // Measured, the event takes a walk of its own, which only an event near the bound needs.
+    const auto bounded = [](auto part) { return Bounded(part); };
+    if (bound + FrameLength(event, bounded) > maxLength) {
+        const auto measured = [](auto part) { return Measured(part); };
+        CheckEventLength(JsonLength(event.eventData.userData) + FrameLength(event, measured), maxLength);
+    }
+}
+
+void CheckEventLength(uint64_t length, uint64_t maxLength) {
+    if (length > maxLength) {
+        throw InvalidDataException(fmt::format("Event is longer than {} bytes (length={})", maxLength, length));
+    }
 }
 
 }  // namespace ossmark::tracking

@@ -18,8 +18,9 @@ public:
     /// Reads one event and nothing beyond it.
     [[nodiscard]] virtual StandardEvent Deserialize(std::streambuf& input) const = 0;
 
-    /// Throws the InvalidDataException that Deserialize would raise for the depth or the size of the event's data.
-    virtual void CheckReadable(const StandardEvent& event) const = 0;
+    /// Throws the InvalidDataException that Deserialize would raise for the event's data, and one when the event's
+    /// bytes would be more than `maxLength`. Neither writes the event.
+    virtual void CheckReadable(const StandardEvent& event, uint64_t maxLength) const = 0;
 };
 
 class JsonFormatter final : public TrackerFormatter {
@@ -27,7 +28,10 @@ public:
     [[nodiscard]] Bytes Serialize(const StandardEvent& event) const override;
     [[nodiscard]] Bytes Serialize(const Package& package) const override;
     [[nodiscard]] StandardEvent Deserialize(std::streambuf& input) const override;
-    void CheckReadable(const StandardEvent& event) const override;
+    void CheckReadable(const StandardEvent& event, uint64_t maxLength) const override;
 };
+
+/// The InvalidDataException of CheckReadable for an event of `length` bytes.
+void CheckEventLength(uint64_t length, uint64_t maxLength);
 
 }  // namespace ossmark::tracking

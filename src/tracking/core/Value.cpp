@@ -76,7 +76,7 @@ ValueMap::ValueMap(std::initializer_list<Entry> entries) {
 }
 
 ValueMap::ValueMap(const ValueMap& other)
-    : entries(other.entries), places(other.places ? std::make_unique<Places>(*other.places) : nullptr) {}
+    : entries(other.entries), places(other.places ? std::make_unique<KeyPlaces>(*other.places) : nullptr) {}
 
 ValueMap::ValueMap(ValueMap&& other) noexcept = default;
 
@@ -99,9 +99,9 @@ void ValueMap::Set(std::string_view key, Value value) {
 
 void ValueMap::Index(size_t place) {
     if (places) {
-        places->emplace(std::hash<std::string_view>()(entries[place].key), place);
+        places->emplace(entries[place].key, place);
     } else if (entries.size() > searchedEntries) {
-        places = std::make_unique<Places>(entries.size() * 2);
+        places = std::make_unique<KeyPlaces>(entries.size() * 2);
         for (size_t each = 0; each < entries.size(); ++each) Index(each);
     }
 }
@@ -119,9 +119,8 @@ size_t ValueMap::Place(std::string_view key) const {
     if (!places)
         return std::find_if(entries.begin(), entries.end(), [&](const Entry& entry) { return entry.key == key; }) -
                entries.begin();
-    const auto [first, last] = places->equal_range(std::hash<std::string_view>()(key));
-    const auto found = std::find_if(first, last, [&](const auto& place) { return entries[place.second].key == key; });
-    return found == last ? entries.size() : found->second;
+    const auto found = places->find(key);
+    return found == places->end() ? entries.size() : found->second;
 }
 
 const Value& ValueMap::operator[](std::string_view key) const {
@@ -148,6 +147,10 @@ const ValueMap::Entry* ValueMap::end() const {
 
 bool ValueMap::operator==(const ValueMap& other) const {
     return entries == other.entries;
+}
+
+void CheckValueCount(size_t count, const char* refusal) {
+    if (count > maxValueCount) throw InvalidDataException(refusal);
 }
 
 Value::Value() = default;

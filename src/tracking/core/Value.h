@@ -16,6 +16,15 @@ namespace ossmark::tracking {
 class Value;
 struct ValuePair;
 
+/// Hashes a key's text from any view of it, so that a look-up needs no copy of the key.
+struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+};
+
+/// Where each key lies among the entries of a map, found by its text.
+using KeyPlaces = std::unordered_map<std::string, size_t, TextHash, std::equal_to<>>;
+
 /// Text keys in the order in which they were first set, which is the order of every file and upload.
 class ValueMap {
 public:
@@ -48,16 +57,14 @@ private:
     /// Where the key lies in the entries, or their size when it is missing.
     [[nodiscard]] size_t Place(std::string_view key) const;
 
-    using Places = std::unordered_multimap<size_t, size_t>;
-
-    /// Entries that are searched in turn; beyond them a map keeps the place of each by the hash of its key, so that a
-    /// key is found in constant time. Most maps stay below it, and so cost no more than their entries.
+    /// Entries that are searched in turn; beyond them a map keeps the place of each by its key, so that a key is found
+    /// in constant time. Most maps stay below it, and so cost no more than their entries.
     static constexpr size_t searchedEntries = 64;
 
     void Index(size_t place);
 
     std::vector<Entry> entries;
-    std::unique_ptr<Places> places;
+    std::unique_ptr<KeyPlaces> places;
 };
 
 using ValueList = std::vector<Value>;
@@ -149,5 +156,8 @@ struct ValuePair {
 constexpr size_t maxValueDepth = 64;
 constexpr size_t maxMapEntries = 10'000;
 constexpr size_t maxValueCount = 20'000;
+
+/// An InvalidDataException with `refusal` when a reader has met more than maxValueCount values.
+void CheckValueCount(size_t count, const char* refusal);
 
 }  // namespace ossmark::tracking

@@ -3,8 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <functional>
-#include <unordered_map>
 
 #include "tracking/core/EpochTime.h"
 #include "tracking/pipeline/NetworkByteOrder.h"
@@ -15,19 +13,21 @@ namespace {
 using Types = BinaryFormatter::Types;
 constexpr int sizeClassBits = 3;
 
+/// Writes into Bytes, or counts them into a ByteCount.
+template <class Output>
 class TaggedWriter {
 public:
     template <class Record>
-    static Bytes BytesOf(const Record& record) {
-        Bytes bytes;
+    static Output BytesOf(const Record& record) {
+        Output bytes;
         TaggedWriter(bytes).Write(record);
         return bytes;
     }
 
 private:
-    explicit TaggedWriter(Bytes& bytes) : output(bytes) {}
+    explicit TaggedWriter(Output& bytes) : output(bytes) {}
 
-    NetworkByteOrderBinaryWriter& Tag(Types type, int sizeClass = 4) {
+    NetworkByteOrderBinaryWriter<Output>& Tag(Types type, int sizeClass = 4) {
         output.WriteFixed(static_cast<uint8_t>(static_cast<int>(type) << sizeClassBits | (sizeClass - 1)));
         return output;
     }
@@ -116,12 +116,32 @@ private:
         Entry(6u, info.zqotV3Revision);
     }
 
-    NetworkByteOrderBinaryWriter output;
+    NetworkByteOrderBinaryWriter<Output> output;
 };
 
-void CheckCount(size_t count) {
-    if (count > maxValueCount) throw InvalidDataException("Record holds too many values");
+constexpr const char* tooManyValues = "Record holds too many values";
+
+/// What TaggedReader refuses of a map with `count` entries that lies in `enclosing` maps. A list is a map there too.
+void CheckEntries(size_t count, size_t enclosing) {
+    if (count > maxMapEntries || enclosing == maxValueDepth) throw InvalidDataException("Map is too large or too deep");
 }
+
+/// The keys of a map so far, so that a map is read in time of its size. Keys of one type are equal when their texts
+/// are.
+class KeysSeen {
+public:
+    /// Refuses a key of another type than the earlier ones, or one of them again. `type` and `text` are those of the
+    /// key as it is read.
+    void Add(size_t type, std::string text) {
+        if (!places.empty() && type != firstType) throw InvalidDataException("Map keys differ in type");
+        if (places.empty()) firstType = type;
+        if (!places.emplace(std::move(text), places.size()).second) throw InvalidDataException("Map key is repeated");
+    }
+
+private:
+    size_t firstType = 0;
+    KeyPlaces places;
+};
 
 std::string NameOf(Types type) {
     const std::string_view name = EnumName(type);
@@ -140,7 +160,7 @@ public:
     }
 
     Value ReadObject(size_t depth) {
-        CheckCount(++counted);
+        CheckValueCount(++counted, tooManyValues);
         switch (const Types type = ReadTag()) {
             case Types::Byte: return input.ReadByte();
             case Types::Boolean: return input.ReadUInt32() != 0;
@@ -175,12 +195,12 @@ private:
     Value ReadMapUntagged(size_t depth) {
         Expect(Types::UInt);
         const uint32_t count = input.ReadUInt32();
-        if (count > maxMapEntries || depth == maxValueDepth) throw InvalidDataException("Map is too large or too deep");
+        CheckEntries(count, depth);
         ValuePairs pairs;
-        KeysRead keys;
+        KeysSeen keys;
         while (pairs.size() < count) {
             Value key = ReadObject(depth + 1);
-            keys.Add(pairs, key);
+            keys.Add(key.Held().index(), key.ToText());
             pairs.push_back({std::move(key), ReadObject(depth + 1)});
         }
         if (!pairs.empty() && !pairs.front().key.If<std::string>()) return pairs;
@@ -190,33 +210,30 @@ private:
         return map;
     }
 
-    /// The keys of a map so far, each found by the hash of its text, so that a map is read in time of its size.
-    class KeysRead {
-    public:
-        /// Refuses a key of another type than the earlier ones, or one of them again.
-        void Add(const ValuePairs& earlier, const Value& key) {
-            if (!earlier.empty() && earlier.front().key.Held().index() != key.Held().index()) {
-                throw InvalidDataException("Map keys differ in type");
-            }
-            const size_t hash = std::hash<std::string>()(key.ToText());
-            const auto [first, last] = places.equal_range(hash);
-            if (std::any_of(first, last, [&](const auto& place) { return earlier[place.second].key == key; })) {
-                throw InvalidDataException("Map key is repeated");
-            }
-            places.emplace(hash, earlier.size());
-        }
-
-    private:
-        std::unordered_multimap<size_t, size_t> places;
-    };
-
     NetworkByteOrderBinaryReader input;
     size_t counted = 0;
 };
 
-/// What TaggedReader refuses of a map with `count` entries that lies in `enclosing` maps. A list is a map there too.
-void CheckEntries(size_t count, size_t enclosing) {
-    if (count > maxMapEntries || enclosing == maxValueDepth) throw InvalidDataException("Map is too large or too deep");
+/// `value` as TaggedReader reads it back: the empty value is written as a text and a list as pairs, and pairs that are
+/// keyed by texts, or none, come back as a map.
+Value ReadBack(const Value& value) {
+    if (value.IsEmpty()) return "N/A";
+    ValuePairs pairs;
+    if (const auto* list = value.If<ValueList>()) {
+        for (int32_t index = 0; const Value& item : *list) pairs.push_back({index++, ReadBack(item)});
+    } else if (const auto* read = value.If<ValuePairs>()) {
+        for (const auto& [key, member] : *read) pairs.push_back({ReadBack(key), ReadBack(member)});
+    } else if (const auto* map = value.If<ValueMap>()) {
+        ValueMap members;
+        for (const auto& [key, member] : *map) members.Set(key, ReadBack(member));
+        return members;
+    } else {
+        return value;
+    }
+    if (!pairs.empty() && !pairs.front().key.If<std::string>()) return pairs;
+    ValueMap members;
+    for (const auto& [key, member] : pairs) members.Set(key.Get<std::string>(), member);
+    return members;
 }
 
 size_t CheckShape(const Value& value, size_t enclosing);
@@ -239,8 +256,13 @@ size_t CheckShape(const Value& value, size_t enclosing) {
         for (const Value& item : *list) count += 1 + CheckShape(item, enclosing + 1);
     } else if (const auto* pairs = value.If<ValuePairs>()) {
         CheckEntries(pairs->size(), enclosing);
-        for (const auto& [key, member] : *pairs)
-            count += CheckShape(key, enclosing + 1) + CheckShape(member, enclosing + 1);
+        KeysSeen keys;
+        for (const auto& [key, member] : *pairs) {
+            count += CheckShape(key, enclosing + 1);
+            const Value read = ReadBack(key);
+            keys.Add(read.Held().index(), read.ToText());
+            count += CheckShape(member, enclosing + 1);
+        }
     }
     return count;
 }
@@ -258,19 +280,19 @@ EventData ToEventData(const ValueMap& members) {
 }  // namespace
 
 Bytes BinaryFormatter::Serialize(const StandardEvent& event) const {
-    return TaggedWriter::BytesOf(event);
+    return TaggedWriter<Bytes>::BytesOf(event);
 }
 
 Bytes BinaryFormatter::Serialize(const Package& package) const {
-    return TaggedWriter::BytesOf(package);
+    return TaggedWriter<Bytes>::BytesOf(package);
 }
 
 Bytes BinaryFormatter::Serialize(const PackageInfo& info) const {
-    return TaggedWriter::BytesOf(info);
+    return TaggedWriter<Bytes>::BytesOf(info);
 }
 
 Bytes BinaryFormatter::SerializeValue(const Value& value) const {
-    return TaggedWriter::BytesOf(value);
+    return TaggedWriter<Bytes>::BytesOf(value);
 }
 
 StandardEvent BinaryFormatter::Deserialize(std::streambuf& input) const {
@@ -287,10 +309,12 @@ StandardEvent BinaryFormatter::Deserialize(std::streambuf& input) const {
     return event;
 }
 
-void BinaryFormatter::CheckReadable(const StandardEvent& event) const {
+void BinaryFormatter::CheckReadable(const StandardEvent& event, uint64_t maxLength) const {
     // The data lies in the record and in its EventData. Besides the values of its entries, the record holds 19 values,
     // the data's map and two for each batchable key.
-    CheckCount(20 + 2 * event.smartBatchProperties.size() + CheckShape(event.eventData.userData, 2));
+    CheckValueCount(20 + 2 * event.smartBatchProperties.size() + CheckShape(event.eventData.userData, 2),
+                    tooManyValues);
+    CheckEventLength(TaggedWriter<ByteCount>::BytesOf(event).size, maxLength);
 }
 
 Value BinaryFormatter::DeserializeValue(std::streambuf& input) const {

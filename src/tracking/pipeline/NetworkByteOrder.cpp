@@ -21,26 +21,33 @@ constexpr uint32_t maxTextLength = 16 << 20;
 
 }  // namespace
 
-void NetworkByteOrderBinaryWriter::WriteUInt64(uint64_t number) {
+template <class Output>
+void NetworkByteOrderBinaryWriter<Output>::WriteUInt64(uint64_t number) {
     for (; number > groupMask; number >>= groupBits) output.push_back((number & groupMask) | moreFollows);
     output.push_back(static_cast<uint8_t>(number));
 }
 
-void NetworkByteOrderBinaryWriter::WriteInt32(int32_t number) {
+template <class Output>
+void NetworkByteOrderBinaryWriter<Output>::WriteInt32(int32_t number) {
     WriteInt64(number == std::numeric_limits<int32_t>::min() ? std::numeric_limits<int64_t>::min() : number);
 }
 
-void NetworkByteOrderBinaryWriter::WriteInt64(int64_t number) {
+template <class Output>
+void NetworkByteOrderBinaryWriter<Output>::WriteInt64(int64_t number) {
     const int64_t magnitude = number == std::numeric_limits<int64_t>::min() ? 0 : std::abs(number);
     const uint64_t rest = magnitude >> firstBits;
     output.push_back((magnitude & firstMask) | (number < 0 ? negative : 0) | (rest != 0 ? moreFollows : 0));
     if (rest != 0) WriteUInt64(rest);
 }
 
-void NetworkByteOrderBinaryWriter::WriteString(std::string_view text) {
+template <class Output>
+void NetworkByteOrderBinaryWriter<Output>::WriteString(std::string_view text) {
     WriteUInt64(text.size());
     output.insert(output.end(), text.begin(), text.end());
 }
+
+template class NetworkByteOrderBinaryWriter<Bytes>;
+template class NetworkByteOrderBinaryWriter<ByteCount>;
 
 uint8_t NetworkByteOrderBinaryReader::ReadByte() {
     const int byte = input.sbumpc();

@@ -11,10 +11,20 @@
 
 namespace ossmark::tracking {
 
-/// The numbers and texts of the binary format, without their tags.
+/// Takes the place of the bytes where only their count matters.
+struct ByteCount {
+    void push_back(uint8_t) { ++size; }
+    void insert(int, auto first, auto last) { size += std::distance(first, last); }
+    [[nodiscard]] int end() const { return 0; }
+
+    size_t size = 0;
+};
+
+/// The numbers and texts of the binary format, without their tags, as Bytes or as a ByteCount.
+template <class Output>
 class NetworkByteOrderBinaryWriter {
 public:
-    explicit NetworkByteOrderBinaryWriter(Bytes& output) : output(output) {}
+    explicit NetworkByteOrderBinaryWriter(Output& output) : output(output) {}
 
     /// Big-endian, in the type's own width.
     template <class Number>
@@ -33,7 +43,7 @@ public:
     void WriteString(std::string_view text);
 
 private:
-    Bytes& output;
+    Output& output;
 };
 
 /// Throws an EndOfStreamException when the input ends, an InvalidDataException when a number or a text is too long.

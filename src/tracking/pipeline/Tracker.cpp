@@ -141,7 +141,7 @@ void Tracker::PushEvent(const UserEvent& userEvent) {
     Stamp(event);
     try {
         // Stored, it would end what can be read of its slot.
-        pipeline->context.storageContext.formatter->CheckReadable(event);
+        pipeline->context.storageContext.formatter->CheckReadable(event, maxEventLength);
     } catch (const InvalidDataException& failure) {
         return logger.Error(failure, fmt::format("Event dropped, as it could not be read back (type={})", typeId));
     }

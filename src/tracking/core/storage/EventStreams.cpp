@@ -3,22 +3,41 @@
 #include "tracking/core/Exceptions.h"
 
 namespace ossmark::tracking {
+namespace {
+
+[[noreturn]] void ThrowSkipped(const std::exception_ptr& refusal) {
+    try {
+        std::rethrow_exception(refusal);
+    } catch (const std::exception&) {
+        std::throw_with_nested(IOException("Event can't be read and is skipped"));
+    }
+}
+
+}  // namespace
 
 std::optional<StandardEvent> EventReader::Read() {
     if (isBroken) throw InvalidOperationException("Stream is broken");
+    std::exception_ptr refusal;
     try {
         if (position == 0) CheckLength(*baseStream, maxSlotLength);
         DiscardableDataBufferedStream input(*baseStream);
         if (input.IsAtEnd()) return std::nullopt;
-        StandardEvent event = formatter->Deserialize(input);
-        position = baseStream->Position();
-        return event;
-    } catch (const EndOfStreamException&) {
-        return std::nullopt;
+        try {
+            StandardEvent event = formatter->Deserialize(input);
+            position = baseStream->Position();
+            return event;
+        } catch (const std::exception&) {
+            // Its blocks are whole, so that the next event starts after them.
+            if (input.IsDamaged()) throw;
+            refusal = std::current_exception();
+            input.SkipRestOfWrite();
+            position = baseStream->Position();
+        }
     } catch (const std::exception&) {
         isBroken = true;
         std::throw_with_nested(IOException("Can't read event from underlying stream"));
     }
+    ThrowSkipped(refusal);
 }
 
 }  // namespace ossmark::tracking

@@ -25,13 +25,18 @@ private:
 /// A slot rotates long before this, so that a longer one is damaged. It bounds the time that a slot takes to read.
 constexpr uint64_t maxSlotLength = 8 << 20;
 
+/// A slot rotates once it is longer than half of maxSlotLength. An event of up to this many bytes still fits behind
+/// that half, with the headers of its blocks and a cipher's padding.
+constexpr uint64_t maxEventLength = maxSlotLength / 2 - (64 << 10);
+
 class EventReader {
 public:
     EventReader(const StorageSlot& slot, const StorageContext& context)
         : baseStream(slot.Open(AccessMode::Reading)), formatter(context.formatter) {}
 
     /// Nothing at the end. Damage is an IOException, and leaves the reader broken; so is a slot longer than
-    /// maxSlotLength.
+    /// maxSlotLength. An event whose blocks are whole but which the formatter refuses is an IOException that leaves the
+    /// reader at the next event.
     [[nodiscard]] std::optional<StandardEvent> Read();
 
     [[nodiscard]] bool IsBroken() const { return isBroken; }

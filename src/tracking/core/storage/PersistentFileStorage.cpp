@@ -7,7 +7,8 @@
 namespace ossmark::tracking {
 namespace {
 
-/// Without a limit of its own, or with a larger one, a slot rotates where it can still be read after one more event.
+/// Without a limit of its own, or with a larger one, a slot rotates once it is longer than half of what a reader takes,
+/// so that one more event of the longest that a push takes, maxEventLength, can still be read.
 uint64_t RotationLength(int32_t slotSizeLimit) {
     constexpr uint64_t longest = maxSlotLength / 2;
     return slotSizeLimit > 0 ? std::min<uint64_t>(slotSizeLimit, longest) : longest;

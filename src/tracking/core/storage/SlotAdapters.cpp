@@ -7,13 +7,16 @@ namespace {
 
 uint64_t EndOfLastWholeEvent(const StorageSlot& slot, const StorageContext& context) {
     EventReader reader(slot, context);
-    try {
-        while (reader.Read()) {
+    uint64_t end = 0;
+    while (!reader.IsBroken()) {
+        try {
+            if (!reader.Read()) break;
+            end = reader.Position();
+        } catch (const IOException&) {
+            // An event that was skipped is left to the readers, unless no whole one follows it: then it is the tear.
         }
-    } catch (const IOException&) {
-        // This is the tear.
     }
-    return reader.Position();
+    return end;
 }
 
 void CopyFrom(uint64_t offset, const StorageSlot& from, const StorageSlot& to) {

@@ -5,14 +5,17 @@
 namespace ossmark::tracking {
 
 std::optional<StandardEvent> EventsCollector::Next() {
-    if (isExhausted) return std::nullopt;
-    try {
-        if (std::optional<StandardEvent> event = reader.Read()) return event;
-    } catch (const IOException& failure) {
-        context.logger.SubLogger("EventsCollector").Warning(failure, "Input slot is broken");
-        context.notifier.ReportIOError(ErrorCode::StorageSlotIsBroken, failure);
+    while (!isExhausted) {
+        try {
+            if (std::optional<StandardEvent> event = reader.Read()) return event;
+            isExhausted = true;
+        } catch (const IOException& failure) {
+            isExhausted = reader.IsBroken();
+            context.logger.SubLogger("EventsCollector")
+                .Warning(failure, isExhausted ? "Input slot is broken" : "Event of input slot is dropped");
+            context.notifier.ReportIOError(ErrorCode::StorageSlotIsBroken, failure);
+        }
     }
-    isExhausted = true;
     return std::nullopt;
 }
 

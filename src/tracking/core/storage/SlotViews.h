@@ -7,7 +7,7 @@
 
 namespace ossmark::tracking {
 
-/// Yields a slot's events up to its end or its first damage, which it reports.
+/// Yields a slot's events up to its end or its first damage, which it reports, as it reports each event that it skips.
 class EventsCollector {
 public:
     EventsCollector(const TrackingContext& context, const StorageSlot& slot)

@@ -12,7 +12,7 @@
 namespace ossmark::tracking {
 namespace {
 
-/// A block's header as it lies in the file. All zeros end the sequence.
+/// A block's header as it lies in the file.
 struct [[gnu::packed]] BlockInfo {
     static constexpr int16_t blockMagic = 2620;
     using Raw = std::array<uint8_t, 10>;
@@ -77,12 +77,13 @@ void CheckLength(const Stream& stream, uint64_t limit) {
 size_t BlockStream::Read(std::span<uint8_t> buffer) {
     BlockInfo::Raw raw{};
     const size_t headerSize = innerStream->Read(raw);
-    if (headerSize != 0 && headerSize != raw.size()) throw InvalidDataException("Stream data is invalid");
-    if (raw == BlockInfo::Raw{}) return 0;
+    if (headerSize == 0) return 0;
+    if (headerSize != raw.size()) throw InvalidDataException("Stream data is invalid");
 
+    // A write never makes an empty block, so that one of size 0, such as a header of zeros, is damage too.
     const auto header = std::bit_cast<BlockInfo>(raw);
     const size_t size = header.blockSize;
-    if (header.magic != BlockInfo::blockMagic) throw InvalidDataException("Block data header is invalid");
+    if (header.magic != BlockInfo::blockMagic || size == 0) throw InvalidDataException("Block data header is invalid");
     if (size > buffer.size()) {
         throw std::invalid_argument(
             fmt::format("Output buffer is too small (block={}, buffer={})", size, buffer.size()));
@@ -119,8 +120,21 @@ void ChunkingStream::Write(ByteView bytes) {
     }
 }
 
+void DiscardableDataBufferedStream::SkipRestOfWrite() {
+    while (underflow() != traits_type::eof()) setg(eback(), egptr(), egptr());
+}
+
 DiscardableDataBufferedStream::int_type DiscardableDataBufferedStream::underflow() {
-    const size_t count = underlyingStream.Read(streamBuffer);
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    if (isWriteEnded) return traits_type::eof();
+    size_t count = 0;
+    try {
+        count = underlyingStream.Read(streamBuffer);
+    } catch (...) {
+        isDamaged = true;
+        throw;
+    }
+    isWriteEnded = count < streamBuffer.size();
     char* first = reinterpret_cast<char*>(streamBuffer.data());
     setg(first, first, first + count);
     return count == 0 ? traits_type::eof() : traits_type::to_int_type(*first);

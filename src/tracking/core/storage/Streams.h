@@ -118,18 +118,27 @@ public:
     void Write(ByteView bytes) override;
 };
 
-/// Serves a reader byte by byte from one block at a time. What is left of the last block ends with this object.
+/// Serves a reader byte by byte from one block at a time, up to the end of one write: its first block that is not full.
+/// What is left of the last block ends with this object.
 class DiscardableDataBufferedStream final : public std::streambuf {
 public:
     explicit DiscardableDataBufferedStream(Stream& underlyingStream) : underlyingStream(underlyingStream) {}
 
     [[nodiscard]] bool IsAtEnd() { return sgetc() == traits_type::eof(); }
 
+    /// A block could not be read, so that where the next write starts is unknown.
+    [[nodiscard]] bool IsDamaged() const { return isDamaged; }
+
+    /// Reads past what is left of the write.
+    void SkipRestOfWrite();
+
 private:
     int_type underflow() override;
 
     Stream& underlyingStream;
     std::array<uint8_t, storageStreamBufferSize> streamBuffer;
+    bool isWriteEnded = false;
+    bool isDamaged = false;
 };
 
 }  // namespace ossmark::tracking
