@@ -162,7 +162,8 @@ TEST_F(SlotFormat, TheLargestSessionFileReadsBackWithItsTimesHeldWhereTheyAreRea
                                {"installId", 4'294'967'295u},
                                {"endTime", "0000-01-01T00:00:00+14:00"},
                                {"runningTime", "-1000000.23:59:59.9999999"},
-                               {"token", 2'147'483'647}});
+                               {"token", 2'147'483'647}},
+                      Session::maxSessionFileLength);
     clock.SetUtcNow(*ParseIsoText("9999-12-31T00:00:00Z"));
     std::optional<Session> session(std::in_place, context, testClientId);
     session->StartSession();

@@ -1,5 +1,7 @@
 #include <fcntl.h>
 
+#include <bit>
+
 #include "support/FileLimit.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/EventConveyorManager.h"
@@ -333,6 +335,59 @@ TEST_F(Depot, KeepsScopesApartAndDeliversTheLastOfTheChainFirst) {
     EXPECT_EQ(reported.Codes(), Numbers());
 }
 
+// What its reader would refuse, the writer of a one-value file refuses, and leaves the old file whole.
+TEST_F(Depot, TheLargestValueFileIsReadBackAndALargerOneIsRefusedByItsWriter) {
+    for (const auto& [name, limit] : {std::pair("storage.desc", PersistentStorageDepot::maxDescriptorLength),
+                                      {"tracking.sess.info", Session::maxSessionFileLength}}) {
+        const StorageSlot slot(name, context);
+        const auto filled = [](size_t length) { return Value(ValueMap{{"v", std::string(length, 'v')}}); };
+        const auto takes = [&](size_t length) {
+            try {
+                slot.ReplaceValue(filled(length), limit);
+                return true;
+            } catch (const InvalidDataException&) {
+                return false;
+            }
+        };
+        size_t largest = 0;
+        for (size_t step = std::bit_floor(limit); step != 0; step /= 2) {
+            if (takes(largest + step)) largest += step;
+        }
+        ASSERT_TRUE(takes(largest));
+        EXPECT_GT(file_size(folder.path / name), limit - 16) << name << " takes what fits";
+        EXPECT_EQ(slot.ReadValue(limit), filled(largest)) << name;
+
+        const Bytes written = ReadFile(folder.path / name, limit);
+        EXPECT_FALSE(takes(largest + 1)) << name;
+        EXPECT_EQ(ReadFile(folder.path / name, limit), written) << name;
+    }
+    const StorageSlot slot("storage.desc", context);
+    const auto zeros = [](size_t count) { return Value(ValueList(count, Value(0))); };
+    slot.ReplaceValue(zeros(maxValueCount - 1), PersistentStorageDepot::maxDescriptorLength);
+    EXPECT_EQ(ToJson(slot.ReadValue(PersistentStorageDepot::maxDescriptorLength)), ToJson(zeros(maxValueCount - 1)));
+    EXPECT_THROW(slot.ReplaceValue(zeros(maxValueCount), PersistentStorageDepot::maxDescriptorLength),
+                 InvalidDataException);
+}
+
+TEST_F(Depot, ADescriptorTooLargeToReadIsNotWrittenAndTheOldOneServes) {
+    {
+        PersistentStorageDepot depot(context, options);
+        depot.Store(Stored(1));
+    }
+    const Bytes written = ReadFile(folder.path / "storage.desc", PersistentStorageDepot::maxDescriptorLength);
+    {
+        PersistentStorageDepot depot(context, options);
+        depot.SetEventScope(Scope({{"datacenter", std::string(600'000, 'd')}}));
+        depot.Store(Stored(2));
+    }
+    const Numbers refusals(2, 200002);  // When the scope is switched to, and at the close.
+    EXPECT_EQ(reported.Codes(), refusals);
+    EXPECT_EQ(ReadFile(folder.path / "storage.desc", PersistentStorageDepot::maxDescriptorLength), written);
+    PersistentStorageDepot depot(context, options);
+    EXPECT_EQ(ReadAll(depot), Range(1, 2));
+    EXPECT_EQ(reported.Codes(), refusals) << "the old descriptor is read";
+}
+
 TEST_F(Depot, ABrokenDescriptorIsReportedAndLosesNoEvent) {
     PersistentStorageDepot(context, options).Store(Stored(1));
     const std::string fresh = R"("Batchable":{},"Prioritized":{}}}]})";
@@ -345,7 +400,7 @@ TEST_F(Depot, ABrokenDescriptorIsReportedAndLosesNoEvent) {
         R"({"Descriptors":[{"Descriptor":{"Normal":{"Active":"a.slot","Buffered":["a.slot"]},)" + fresh,
     };
     for (const std::string& text : descriptors) {
-        StorageSlot("storage.desc", context).ReplaceValue(ParseJson(text));
+        StorageSlot("storage.desc", context).ReplaceValue(ParseJson(text), PersistentStorageDepot::maxDescriptorLength);
         PersistentStorageDepot depot(context, options);
         EXPECT_EQ(ReadAll(depot), Range(1, 1)) << text;
     }

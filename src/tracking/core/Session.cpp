@@ -109,7 +109,7 @@ SessionDescriptor Session::StoreCurrentSession() {
     current.endTime = context.clock.UtcNow();
     current.token = eventToken;
     try {
-        StorageSlot(std::string(sessionFileName), context).ReplaceValue(current.ToValue());
+        StorageSlot(std::string(sessionFileName), context).ReplaceValue(current.ToValue(), maxSessionFileLength);
     } catch (const std::exception& failure) {
         logger.Error(failure, "Session info saving has failed");
         context.notifier.ReportIOError(ErrorCode::SessionDescriptorWriteFailed, failure);

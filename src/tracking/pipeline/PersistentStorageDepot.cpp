@@ -180,7 +180,7 @@ void PersistentStorageDepot::EmergencyRestore() {
 void PersistentStorageDepot::WriteDescriptorFile() const {
     logger.Information("Update storage descriptor...");
     try {
-        StorageSlot(std::string(descriptorFileName), context).ReplaceValue(Descriptor());
+        StorageSlot(std::string(descriptorFileName), context).ReplaceValue(Descriptor(), maxDescriptorLength);
     } catch (const std::exception& failure) {
         logger.Error(failure, "Can't store storage descriptor data");
         context.notifier.ReportIOError(ErrorCode::StorageDescriptorWriteFailed, failure);

@@ -1,6 +1,7 @@
 #include "tracking/core/storage/StorageSlot.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 
 #include "base/Crypto.h"
 #include "tracking/core/Exceptions.h"
@@ -82,11 +83,16 @@ Value StorageSlot::ReadValue(uint64_t limit) const {
     return ReadJson(input);
 }
 
-void StorageSlot::ReplaceValue(const Value& value) const {
+void StorageSlot::ReplaceValue(const Value& value, uint64_t limit) const {
+    CheckReadable(value);
     auto file = std::make_unique<BytesStream>();
     const BytesStream& bytes = *file;
     const std::unique_ptr<Stream> layers = Layered(std::move(file));
     layers->Write(AsBytes(ToJson(value)));
+    if (bytes.Content().size() > limit) {
+        throw InvalidDataException(fmt::format("Value would take more than {} bytes (length={}, name={})", limit,
+                                               bytes.Content().size(), Name()));
+    }
     Translated([&] { ReplaceFile(FullPath(), bytes.Content()); });
 }
 

@@ -36,9 +36,10 @@ public:
     [[nodiscard]] FileStream OpenRaw(AccessMode mode) const;
 
     /// For a file that holds one JSON value, which is unreadable beyond `limit` bytes. A failed or interrupted write
-    /// leaves the old file whole.
+    /// leaves the old file whole, and so does a value that ReadValue would refuse with the same limit, which is an
+    /// InvalidDataException.
     [[nodiscard]] Value ReadValue(uint64_t limit) const;
-    void ReplaceValue(const Value& value) const;
+    void ReplaceValue(const Value& value, uint64_t limit) const;
 
     /// What stands at the name and is no regular file, such as a link or a folder, was never written by a slot, and is
     /// never read or written through: a folder is set aside, anything else removed. True when there was such a thing.
