@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -55,7 +56,9 @@ int File::Open(int flags, FileKind kind) const {
     int opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
     while (opened < 0 && errno == EWOULDBLOCK) {
         if (leaseWaitsGiveUp) {
-            Refuse(std::errc::operation_canceled, "open", "a lease holds it up while the application quits");
+            throw LeaseWaitGivenUp(
+                std::make_error_code(std::errc::operation_canceled),
+                fmt::format("cannot open {}, as a lease holds it up while the application quits", path.string()));
         }
         std::this_thread::sleep_for(leaseRetryPeriod);
         opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
@@ -159,6 +162,19 @@ void File::Fail(std::string_view action) const {
 
 void GiveUpLeaseWaits(bool givingUp) noexcept {
     leaseWaitsGiveUp = givingUp;
+}
+
+// A nested failure lives as long as the one that holds it.
+const LeaseWaitGivenUp* FindLeaseWaitGivenUp(const std::exception& failure) {
+    if (const auto* givenUp = dynamic_cast<const LeaseWaitGivenUp*>(&failure)) return givenUp;
+    try {
+        std::rethrow_if_nested(failure);
+    } catch (const std::exception& cause) {
+        return FindLeaseWaitGivenUp(cause);
+    } catch (...) {
+        // Only a standard failure can be one.
+    }
+    return nullptr;
 }
 
 Bytes ReadFile(const Path& path, uint64_t limit, FileKind kind) {
