@@ -49,10 +49,13 @@ File::File(Path path, int flags, FileKind kind) : path(std::move(path)), descrip
 // open to write fails with ENXIO. A regular file under a lease answers EWOULDBLOCK instead of waiting, and the kernel
 // asks the holder to give the lease up, or breaks it after `lease-break-time`. The open is tried again until then, a
 // little at a time, so that the application can still quit. The descriptor then reads and writes as a blocking one.
-// A stream that the user names is waited on, as any reader of a named pipe waits for its writer.
+// A stream that the user names is waited on, as any reader of a named pipe waits for its writer; a regular file that
+// the user names is opened as any other, so that a quit still ends its lease wait.
 int File::Open(int flags, FileKind kind) const {
     if (Writes(flags)) flags |= O_NOFOLLOW;
-    flags |= O_CLOEXEC | (kind == FileKind::Regular ? O_NONBLOCK : 0);
+    std::error_code unknown;
+    const bool regular = kind == FileKind::Regular || std::filesystem::is_regular_file(path, unknown);
+    flags |= O_CLOEXEC | (regular ? O_NONBLOCK : 0);
     int opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
     while (opened < 0 && errno == EWOULDBLOCK) {
         if (leaseWaitsGiveUp) {
