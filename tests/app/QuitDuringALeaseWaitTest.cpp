@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "engine/host/QuitSignals.h"
@@ -64,6 +65,25 @@ TEST(QuitDuringALeaseWaitTest, AQuitWhileALeaseHoldsUpAFileThatTheGameReadsAtIts
         EXPECT_EQ(Names(after), Names(before)) << leased;
         EXPECT_TRUE(after.at(leased) == before.at(leased)) << leased;
     }
+}
+
+TEST(QuitDuringALeaseWaitTest, TheEndOfAGameEndsTheLeaseWaitsOfItsWorkersAndTheNextGameWaitsAgain) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "leased";
+    ReplaceFile(file, AsBytes("kept"));
+    {
+        std::optional<HeadlessGame> game(std::in_place);
+        const LeaseHolder lease(file, std::nullopt);
+        std::thread worker([&] { EXPECT_THROW(static_cast<void>(ReadFile(file, 100)), LeaseWaitGivenUp); });
+        // As closing the window does.
+        game->host.Send(QuitEvent{});
+        game->Step();
+        game.reset();
+        worker.join();
+    }
+    const HeadlessGame next;
+    const LeaseHolder lease(file, std::chrono::milliseconds(100));
+    EXPECT_EQ(ReadTextFile(file, 100), "kept");
 }
 
 }  // namespace
