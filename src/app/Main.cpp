@@ -2,9 +2,11 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/host/QuitSignals.h"
 
 namespace ossmark {
 namespace {
@@ -25,17 +27,27 @@ void OverrideSettings(BuildSettings& settings, const Path& file) {
     try {
         settings.Override(file, FileKind::RegularOrStream);
     } catch (const std::exception& error) {
+        if (FindLeaseWaitGivenUp(error)) throw;
         throw std::runtime_error(fmt::format("--settings: {}", error.what()));
     }
 }
 
-void Play(const CommandLine& line) {
+/// None when a quit was asked for meanwhile, as it may be while a lease holds up a file.
+std::optional<BuildSettings> ReadSettings(const CommandLine& line) {
+    QuitSignals signals;
     BuildSettings settings = BuildSettings::Load();
     if (!line.settingsFile.empty()) OverrideSettings(settings, line.settingsFile);
-    settings.cheats = line.cheats;
+    if (signals.Take()) return std::nullopt;
+    return settings;
+}
+
+void Play(const CommandLine& line) {
+    std::optional<BuildSettings> settings = ReadSettings(line);
+    if (!settings) return;
+    settings->cheats = line.cheats;
     const File claim = ClaimDataFolder(line.dataFolder);
     DesktopHost host(line.dataFolder, line.window);
-    Game(host, std::move(settings)).Run();
+    Game(host, std::move(*settings)).Run();
 }
 
 }  // namespace
@@ -49,6 +61,11 @@ int main(int argumentCount, char** arguments) {
         if (const auto line = ossmark::CommandLine::Parse(argumentCount, arguments)) ossmark::Play(*line);
         return 0;
     } catch (const std::exception& error) {
+        // A quit asked for while a lease held up a file at the start: it ends as a quit does, with nothing written.
+        if (const ossmark::LeaseWaitGivenUp* givenUp = ossmark::FindLeaseWaitGivenUp(error)) {
+            fmt::print(stderr, "ossmark: {}\n", givenUp->what());
+            return 0;
+        }
         fmt::print(stderr, "ossmark: {}\n", error.what());
         return 1;
     }

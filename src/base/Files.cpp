@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <exception>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -48,14 +49,19 @@ File::File(Path path, int flags, FileKind kind) : path(std::move(path)), descrip
 // open to write fails with ENXIO. A regular file under a lease answers EWOULDBLOCK instead of waiting, and the kernel
 // asks the holder to give the lease up, or breaks it after `lease-break-time`. The open is tried again until then, a
 // little at a time, so that the application can still quit. The descriptor then reads and writes as a blocking one.
-// A stream that the user names is waited on, as any reader of a named pipe waits for its writer.
+// A stream that the user names is waited on, as any reader of a named pipe waits for its writer; a regular file that
+// the user names is opened as any other, so that a quit still ends its lease wait.
 int File::Open(int flags, FileKind kind) const {
     if (Writes(flags)) flags |= O_NOFOLLOW;
-    flags |= O_CLOEXEC | (kind == FileKind::Regular ? O_NONBLOCK : 0);
+    std::error_code unknown;
+    const bool regular = kind == FileKind::Regular || std::filesystem::is_regular_file(path, unknown);
+    flags |= O_CLOEXEC | (regular ? O_NONBLOCK : 0);
     int opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
     while (opened < 0 && errno == EWOULDBLOCK) {
         if (leaseWaitsGiveUp) {
-            Refuse(std::errc::operation_canceled, "open", "a lease holds it up while the application quits");
+            throw LeaseWaitGivenUp(
+                std::make_error_code(std::errc::operation_canceled),
+                fmt::format("cannot open {}, as a lease holds it up while the application quits", path.string()));
         }
         std::this_thread::sleep_for(leaseRetryPeriod);
         opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
@@ -159,6 +165,19 @@ void File::Fail(std::string_view action) const {
 
 void GiveUpLeaseWaits(bool givingUp) noexcept {
     leaseWaitsGiveUp = givingUp;
+}
+
+// A nested failure lives as long as the one that holds it.
+const LeaseWaitGivenUp* FindLeaseWaitGivenUp(const std::exception& failure) {
+    if (const auto* givenUp = dynamic_cast<const LeaseWaitGivenUp*>(&failure)) return givenUp;
+    try {
+        std::rethrow_if_nested(failure);
+    } catch (const std::exception& cause) {
+        return FindLeaseWaitGivenUp(cause);
+    } catch (...) {
+        // Only a standard failure can be one.
+    }
+    return nullptr;
 }
 
 Bytes ReadFile(const Path& path, uint64_t limit, FileKind kind) {

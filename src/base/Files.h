@@ -53,9 +53,20 @@ private:
     int descriptor;
 };
 
-/// While `givingUp`, every open that a lease holds up fails rather than waits, as std::errc::operation_canceled: the
-/// application quits, and what it could not read it must not write. A signal handler may call it.
+/// While `givingUp`, every open that a lease holds up fails rather than waits, as a LeaseWaitGivenUp: the application
+/// quits, and what it could not read it must not write. A signal handler may call it.
 void GiveUpLeaseWaits(bool givingUp) noexcept;
+
+/// An open given up, as std::errc::operation_canceled, because the application quits while a lease holds it up. The
+/// file is neither damaged nor missing, only unread: a reader lets this through rather than set the file aside,
+/// start anew or write over it.
+class LeaseWaitGivenUp : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
+/// `failure` itself, or the one nested in it, when it is a LeaseWaitGivenUp; otherwise null.
+const LeaseWaitGivenUp* FindLeaseWaitGivenUp(const std::exception& failure);
 
 /// The whole file, read with File::ReadAll.
 Bytes ReadFile(const Path& path, uint64_t limit, FileKind kind = FileKind::Regular);

@@ -8,6 +8,8 @@
 #include "desktop/VirtualDisplay.h"
 #include "foundation/profile/UserProfile.h"
 #include "harness/Hand.h"
+#include "support/FileLimit.h"
+#include "support/LeaseHolder.h"
 
 namespace ossmark {
 namespace {
@@ -210,6 +212,31 @@ TEST(StartTest, SettingsFromAPipeAreTaken) {
     shipped.Signal(SIGTERM);
     EXPECT_EQ(shipped.Wait(), 0);
     EXPECT_NE(shipped.Output().find("written with another password"), std::string::npos) << shipped.Output();
+}
+
+TEST(StartTest, AQuitWhileALeaseHoldsUpAFileThatTheGameReadsAtItsStartEndsItAsAQuitDoesAndLeavesTheFile) {
+    const VirtualDisplay display(screenSize);
+    const TemporaryFolder data;
+    const Path settings = data.path / "settings.yaml";
+    std::ofstream(settings) << "storageKeySeed: 5\n";
+    HeadlessGame(HeadlessOptions{.dataFolder = data.path}).Step();
+    const std::pair<Path, Words> cases[] = {{data.path / "save", {}}, {settings, {"--settings", settings}}};
+    for (const auto& [leased, flags] : cases) {
+        const Bytes before = ReadFile(leased, testFileLimit);
+        {
+            const LeaseHolder lease(leased, std::nullopt);
+            RealGame game(display.Name(), data.path, flags);
+            ASSERT_TRUE(Eventually([&] { return game.HasEnded() || lease.HoldsUpAnOpen(); })) << game.Output();
+            game.Signal(SIGTERM);
+            EXPECT_EQ(game.Wait(), 0) << game.Output();
+            const std::string line = fmt::format(
+                "ossmark: cannot open {}, as a lease holds it up while the application quits", leased.string());
+            EXPECT_NE(game.Output().find(line), std::string::npos) << game.Output();
+            EXPECT_EQ(game.Output().find("error: "), std::string::npos) << game.Output();
+        }
+        EXPECT_EQ(ReadFile(leased, testFileLimit), before) << leased;
+        EXPECT_FALSE(std::filesystem::exists(leased.string() + ".unreadable-1")) << leased;
+    }
 }
 
 /// The writing end of a pipe whose reader has gone, as a log's has when the `tee` that it went through ends.

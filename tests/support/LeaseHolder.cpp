@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <fstream>
 #include <stdexcept>
 #include <system_error>
 
@@ -25,6 +26,15 @@ LeaseHolder::LeaseHolder(const Path& file, std::optional<std::chrono::millisecon
 LeaseHolder::~LeaseHolder() {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
+}
+
+bool LeaseHolder::HoldsUpAnOpen() const {
+    std::ifstream locks("/proc/locks");
+    const std::string holder = " " + std::to_string(child) + " ";
+    for (std::string line; std::getline(locks, line);) {
+        if (line.find("LEASE  BREAKING") != std::string::npos && line.find(holder) != std::string::npos) return true;
+    }
+    return false;
 }
 
 /// Only what is safe in a child of a threaded process.

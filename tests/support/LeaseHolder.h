@@ -18,6 +18,9 @@ public:
     LeaseHolder& operator=(const LeaseHolder&) = delete;
     ~LeaseHolder();
 
+    /// Whether an open waits for the holder to give the lease up.
+    [[nodiscard]] bool HoldsUpAnOpen() const;
+
 private:
     [[noreturn]] static void Hold(const Path& file, int ready, std::optional<std::chrono::milliseconds> givesUpAfter);
 

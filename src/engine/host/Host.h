@@ -11,7 +11,8 @@ namespace ossmark {
 /// The machine as the engine sees it: time, chance, input and a screen with an OpenGL ES 3.0 context.
 class Host {
 public:
-    explicit Host(Path dataFolder) : dataFolder(std::move(dataFolder)) {}
+    /// An application starts: until it quits, an open that a lease holds up waits.
+    explicit Host(Path dataFolder) : dataFolder(std::move(dataFolder)) { GiveUpLeaseWaits(false); }
     virtual ~Host() = default;
 
     /// Where the save and all else that is kept goes.

@@ -44,7 +44,9 @@ World::World(Host& host, const TypeRegistry& types, const std::string& contentFo
     Open(scene, SceneObject(*this, "Scene"), *project.container);
 }
 
+// The application ends, however it quits: a worker that a lease holds up would hold up its end.
 World::~World() {
+    GiveUpLeaseWaits(true);
     Close(scene);
     Close(project);
     scheduler.reset();

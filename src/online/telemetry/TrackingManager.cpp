@@ -46,6 +46,7 @@ void TrackingManager::Construct(BuildSettings& settings, OnlineParameters& param
     try {
         InitializeTracker(object, settings, parameters);
     } catch (const tracking::IOException& failure) {
+        if (FindLeaseWaitGivenUp(failure)) throw;
         object.SetActive(false);
         return LogError("Nothing is tracked in this run, as the storage cannot be opened: {}", failure.what());
     }

@@ -9,6 +9,7 @@
 #include "online/component/TrackingComponentBuilder.h"
 #include "support/FakeDevicePlugin.h"
 #include "support/FileLimit.h"
+#include "support/LeaseHolder.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServices.h"
 #include "tracking/pipeline/Tracker.h"
@@ -273,6 +274,33 @@ TEST(DeviceIdentity, AnIdFileOfTheDataFolderThatCannotBeReadIsReplacedUnread) {
         const std::vector<std::string> warnings = log.Take(LogLevel::Warning);
         ASSERT_FALSE(warnings.empty()) << reason;
         EXPECT_NE(warnings[0].find(reason), std::string::npos) << warnings[0];
+    }
+}
+
+TEST(DeviceIdentity, AnIdFileThatALeaseHoldsUpAsTheApplicationQuitsIsNeitherReadNorReplaced) {
+    const std::pair<std::string, std::string> cases[] = {{"machine-id", ""}, {"device-id", "machine-id"}};
+    for (const auto& [leased, other] : cases) {
+        const TemporaryFolder data;
+        const Path machineId = data.path / "machine-id";
+        ReplaceFile(data.path / leased, AsBytes("0123456789abcdef0123456789abcdef"));
+        if (!other.empty()) ReplaceFile(data.path / other, {});
+        {
+            const LeaseHolder lease(data.path / leased, std::nullopt);
+            // As a quit signal does.
+            std::thread quitter([] {
+                std::this_thread::sleep_for(200ms);
+                GiveUpLeaseWaits(true);
+            });
+            try {
+                ADD_FAILURE() << DeviceUniqueIdentifier(data.path, machineId) << " was given for " << leased;
+            } catch (const std::system_error& error) {
+                EXPECT_NE(FindLeaseWaitGivenUp(error), nullptr) << error.what();
+            }
+            quitter.join();
+        }
+        GiveUpLeaseWaits(false);
+        EXPECT_EQ(ReadTextFile(data.path / leased, testFileLimit), "0123456789abcdef0123456789abcdef") << leased;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path), {}), other.empty() ? 1 : 2) << leased;
     }
 }
 

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "engine/host/QuitSignals.h"
+#include "harness/HeadlessGame.h"
+#include "support/FileLimit.h"
+#include "support/LeaseHolder.h"
+
+namespace ossmark {
+namespace {
+
+/// Every file under the folder, by its name there.
+std::map<std::string, Bytes> Contents(const Path& folder) {
+    std::map<std::string, Bytes> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            contents[entry.path().lexically_relative(folder).string()] = ReadFile(entry.path(), testFileLimit);
+        }
+    }
+    return contents;
+}
+
+std::vector<std::string> Names(const std::map<std::string, Bytes>& contents) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : contents) names.push_back(name);
+    return names;
+}
+
+/// A game starts while a lease that is never given up holds up one of its files, and SIGTERM comes meanwhile.
+void StartAndQuit(const Path& data, const Path& leased) {
+    const sighandler_t usual = std::signal(SIGTERM, SIG_DFL);
+    {
+        QuitSignals signals;
+        const LeaseHolder lease(leased, std::nullopt);
+        std::thread quitter([] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            kill(getpid(), SIGTERM);
+        });
+        try {
+            const HeadlessGame game({.dataFolder = data});
+            ADD_FAILURE() << "The game started without " << leased;
+        } catch (const std::exception& error) {
+            EXPECT_NE(FindLeaseWaitGivenUp(error), nullptr) << error.what();
+        }
+        quitter.join();
+        EXPECT_TRUE(signals.Take()) << leased;
+    }
+    std::signal(SIGTERM, usual);
+}
+
+TEST(QuitDuringALeaseWaitTest, AQuitWhileALeaseHoldsUpAFileThatTheGameReadsAtItsStartLeavesItAsItWas) {
+    const TemporaryFolder data;
+    HeadlessGame(HeadlessOptions{.dataFolder = data.path}).Step();
+    for (const std::string leased : {"save", "events.bin", "tracking.sess.info"}) {
+        const std::map<std::string, Bytes> before = Contents(data.path);
+        ASSERT_TRUE(before.contains(leased)) << leased;
+        StartAndQuit(data.path, data.path / leased);
+        // What the game had read before the quit, it may write as a quit does; nothing else.
+        const std::map<std::string, Bytes> after = Contents(data.path);
+        EXPECT_EQ(Names(after), Names(before)) << leased;
+        EXPECT_TRUE(after.at(leased) == before.at(leased)) << leased;
+    }
+}
+
+TEST(QuitDuringALeaseWaitTest, TheEndOfAGameEndsTheLeaseWaitsOfItsWorkersAndTheNextGameWaitsAgain) {
+    const TemporaryFolder folder;
+    const Path file = folder.path / "leased";
+    ReplaceFile(file, AsBytes("kept"));
+    {
+        std::optional<HeadlessGame> game(std::in_place);
+        const LeaseHolder lease(file, std::nullopt);
+        std::thread worker([&] { EXPECT_THROW(static_cast<void>(ReadFile(file, 100)), LeaseWaitGivenUp); });
+        // As closing the window does.
+        game->host.Send(QuitEvent{});
+        game->Step();
+        game.reset();
+        worker.join();
+    }
+    const HeadlessGame next;
+    const LeaseHolder lease(file, std::chrono::milliseconds(100));
+    EXPECT_EQ(ReadTextFile(file, 100), "kept");
+}
+
+}  // namespace
+}  // namespace ossmark
