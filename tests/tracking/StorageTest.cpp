@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "support/FileLimit.h"
+#include "support/LeaseHolder.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/EventConveyorManager.h"
 #include "tracking/core/Exceptions.h"
@@ -11,12 +12,22 @@
 #include "tracking/core/XXTEA.h"
 #include "tracking/core/storage/PersistentFileStorage.h"
 #include "tracking/pipeline/BinaryFormatter.h"
+#include "tracking/pipeline/CategorizedPersistentStorage.h"
 #include "tracking/pipeline/EventBatcher.h"
 #include "tracking/pipeline/PersistentStorageDepot.h"
 #include "tracking/pipeline/PrioritizedDataProvider.h"
 
 namespace ossmark::tracking {
 namespace {
+
+/// Every file of the folder, by its name.
+std::map<std::string, Bytes> Contents(const Path& folder) {
+    std::map<std::string, Bytes> contents;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        contents[entry.path().filename()] = ReadFile(entry.path(), testFileLimit);
+    }
+    return contents;
+}
 
 class Storage : public StorageFixture {
 protected:
@@ -197,6 +208,22 @@ TEST_F(Storage, ASlotThatCannotBeOpenedSurvivesAPurge) {
         selection->PurgeAll();
     }
     EXPECT_EQ(ReadAll(*storage), Range(1, 2));
+}
+
+TEST_F(Storage, ATruncationThatAQuitGivesUpLeavesTheSlotAndNoOtherFile) {
+    Store(1, 2);
+    const auto slot = std::make_shared<StorageSlot>(Descriptor().active, context);
+    storage.reset();
+    const std::map<std::string, Bytes> before = Contents(folder.path);
+    {
+        SlotCollection owner;
+        BufferedSlotAdapter adapter(context, owner, slot);
+        const LeaseHolder lease(folder.path / slot->Name(), std::nullopt);
+        GiveUpLeaseWaits(true);
+        EXPECT_THROW(adapter.Truncate(slot->Length() / 2), LeaseWaitGivenUp);
+        GiveUpLeaseWaits(false);
+    }
+    EXPECT_TRUE(Contents(folder.path) == before);
 }
 
 TEST_F(Storage, ASlotLongerThanItsBoundIsDroppedAsADamagedOne) {
@@ -447,6 +474,47 @@ TEST_F(Depot, AFailedRewriteKeepsTheOldFilesWhileABrokenSessionFileStartsAnew) {
     WriteBytes(folder.path / "tracking.sess.info", AsBytes("nonsense"));
     EXPECT_EQ(run().first, 1);
     EXPECT_EQ(reported.Codes().back(), 131755);
+}
+
+TEST_F(Depot, AFileThatALeaseHoldsUpAsTheApplicationQuitsIsLeftUnreadAndDeliveredLater) {
+    const std::pair<std::string, std::function<std::string(const StorageDescriptor&)>> files[] = {
+        {"storage.desc", [](const StorageDescriptor&) { return "storage.desc"; }},
+        {"the active slot", [](const StorageDescriptor& normal) { return normal.active; }},
+        {"a buffered slot", [](const StorageDescriptor& normal) { return normal.buffered.at(0); }},
+    };
+    for (const auto& [what, nameOf] : files) {
+        const TemporaryFolder data;
+        context.storageContext.storageFolder = data.path;
+        options.SetStorageFolderPath(data.path);
+        {
+            PersistentStorageDepot depot(context, options);
+            depot.Store(Stored(1));
+            Read(*depot.GetBatchProvider()->QueryEvents());  // Buffers the active slot.
+            depot.Store(Stored(2));
+        }
+        const Value stored =
+            StorageSlot("storage.desc", context).ReadValue(PersistentStorageDepot::maxDescriptorLength);
+        const Value& descriptor =
+            stored.Get<ValueMap>()["Descriptors"].Get<ValueList>().at(0).Get<ValueMap>()["Descriptor"];
+        const std::string leased =
+            nameOf(CategoryDescriptors::FromValue(descriptor, context.logger).values.at(StorageCategory::Normal));
+        const std::map<std::string, Bytes> before = Contents(data.path);
+        {
+            const LeaseHolder lease(data.path / leased, std::nullopt);
+            GiveUpLeaseWaits(true);
+            try {
+                PersistentStorageDepot depot(context, options);
+                Read(*depot.GetBatchProvider()->QueryEvents());
+            } catch (const std::exception& failure) {
+                EXPECT_NE(FindLeaseWaitGivenUp(failure), nullptr) << what << ": " << failure.what();
+            }
+            GiveUpLeaseWaits(false);
+        }
+        EXPECT_TRUE(Contents(data.path) == before) << what;
+        EXPECT_EQ(reported.Codes(), Numbers()) << what;
+        PersistentStorageDepot depot(context, options);
+        EXPECT_EQ(ReadAll(depot), Range(1, 2)) << what;
+    }
 }
 
 /// Opens the depot and starts a session on the folder, and returns the session's counter.

@@ -122,7 +122,7 @@ void BufferedSlotAdapter::Truncate(uint64_t numberOfBytes) {
     StorageSlot temporary(context);
     try {
         CopyFrom(numberOfBytes, slot, temporary);
-    } catch (const IOException&) {
+    } catch (const std::exception&) {
         temporary.Delete();
         throw;
     }
