@@ -4,6 +4,8 @@
 
 #include "base/Crypto.h"
 #include "support/AllocationCount.h"
+#include "support/FileLimit.h"
+#include "support/LeaseHolder.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/EpochTime.h"
 #include "tracking/core/Session.h"
@@ -262,6 +264,32 @@ TEST_F(Tracking, SuspendingCancelsAHangingUploadAndKeepsItsEvents) {
     server.Answer(200);
     Launch();
     EXPECT_EQ(Tokens(UploadOnce().events), Range(1, 1));
+}
+
+TEST_F(Tracking, AnUploadThatAQuitGivesUpAtALeasedSlotStopsWithoutAnErrorAndLosesNothing) {
+    Launch();
+    Push(3);
+    server.Answer(503);
+    UploadOnce();
+    const std::vector<Path> slots = SlotFiles(folder.path);
+    ASSERT_EQ(slots.size(), 1u);
+    const Bytes before = ReadFile(slots[0], testFileLimit);
+    {
+        const LeaseHolder lease(slots[0], std::nullopt);
+        GiveUpLeaseWaits(true);
+        clock.Advance(30s);
+        // As long as AwaitWaiter waits, since the scheduler no longer does.
+        const auto end = std::chrono::steady_clock::now() + 10s;
+        while (!HasLogged("Stop scheduler, as") && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+        GiveUpLeaseWaits(false);
+    }
+    EXPECT_TRUE(HasLogged("Stop scheduler, as the application quits"));
+    EXPECT_FALSE(HasLogged("Upload failed unexpectedly"));
+    EXPECT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(ReadFile(slots[0], testFileLimit), before);
+    server.Answer(200);
+    Launch();
+    EXPECT_EQ(Tokens(UploadOnce().events), Range(1, 3));
 }
 
 TEST_F(Tracking, UnreadableBytesArePurgedWithoutARequest) {

@@ -93,6 +93,9 @@ void Scheduler::Work(CancellationSource source) {
             TryUpload(cancellation);
             context.clock.Wait(settings.uploadInterval, cancellation);
         }
+    } catch (const LeaseWaitGivenUp& failure) {
+        source.request_stop();
+        logger.Information(failure, "Stop scheduler, as the application quits");
     } catch (const std::exception& failure) {
         source.request_stop();
         logger.Error(failure, "Unexpected error");
@@ -142,6 +145,8 @@ void Scheduler::PerformUpload(IEventsSelection& selection, const Cancellation& c
     } catch (const HttpError& failure) {
         logger.Information(failure, "Upload failed");
         context.notifier.ReportNetworkingError(failure);
+    } catch (const LeaseWaitGivenUp&) {
+        throw;
     } catch (const std::exception& failure) {
         logger.Error(failure, "Upload failed unexpectedly");
         context.notifier.ReportNetworkingError(failure);
