@@ -265,7 +265,7 @@ TEST_F(Storage, ALinkAtASlotsNameIsDroppedAndNeverFollowed) {
     }
 }
 
-/// A storage whose selections cannot be read.
+/// A storage whose selections cannot be read, and whose stores a quit gives up while `givesUp`.
 class UnreadableStorage final : public IPersistentStorage {
 public:
     struct Provider final : IEventsProvider, IEventsSelection {
@@ -282,11 +282,18 @@ public:
 
     [[nodiscard]] bool IsEmpty() const override { return false; }
     [[nodiscard]] Value Descriptor() const override { return {}; }
-    void Store(const StandardEvent&) override {}
+    void Store(const StandardEvent& event) override {
+        ++attempts;
+        if (givesUp) throw LeaseWaitGivenUp(std::make_error_code(std::errc::operation_canceled), "leased");
+        stored.push_back(event.eventData.token);
+    }
     std::unique_ptr<IEventsProvider> GetBatchProvider() override { return std::make_unique<Provider>(wasPurged); }
     void PurgeEntireStorage() override {}
 
     bool wasPurged = false;
+    bool givesUp = false;
+    int attempts = 0;
+    Numbers stored;
 };
 
 TEST_F(Storage, ABatchableStorageThatCannotBeReadIsNotPurged) {
@@ -334,6 +341,20 @@ TEST_F(Storage, TheConveyorStoresOnItsTimerAndWhenItStops) {
     conveyor.Enqueue(Stored(2));
     conveyor.Stop();
     EXPECT_EQ(ReadAll(*storage), Range(1, 2));
+}
+
+TEST_F(Storage, TheConveyorStopsAtAStoreThatAQuitGivesUpAndKeepsWhatIsQueued) {
+    UnreadableStorage target;
+    EventConveyorManager conveyor(context, target, {});
+    for (int token = 1; token <= 3; ++token) conveyor.Enqueue(Stored(token));
+    target.givesUp = true;
+    conveyor.Start();
+    conveyor.Stop();
+    EXPECT_EQ(target.attempts, 1);
+    target.givesUp = false;
+    conveyor.Start();
+    conveyor.Stop();
+    EXPECT_EQ(target.stored, Range(1, 3));
 }
 
 using Depot = StorageFixture;

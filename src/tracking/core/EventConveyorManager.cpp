@@ -51,13 +51,22 @@ std::optional<StandardEvent> EventConveyorManager::Dequeue() {
     return event;
 }
 
+/// At the front, so that the events keep their order.
+void EventConveyorManager::Requeue(StandardEvent event) {
+    const std::scoped_lock lock(mutex);
+    eventQueue.push_front(std::move(event));
+}
+
 void EventConveyorManager::Drain() {
     const size_t total = QueueLength();
     if (total == 0) return;
     logger.Verbose("Transfer events to storage (total={})", total);
-    while (const std::optional<StandardEvent> event = Dequeue()) {
+    while (std::optional<StandardEvent> event = Dequeue()) {
         try {
             persistentStorage.Store(*event);
+        } catch (const LeaseWaitGivenUp& failure) {
+            logger.Information(failure, "Transfer stops, as the application quits");
+            return Requeue(*std::move(event));
         } catch (const std::exception& failure) {
             logger.Error(failure, "Unexpected error");
         }

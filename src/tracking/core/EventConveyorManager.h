@@ -31,6 +31,7 @@ public:
 private:
     [[nodiscard]] size_t QueueLength() const;
     [[nodiscard]] std::optional<StandardEvent> Dequeue();
+    void Requeue(StandardEvent event);
     void Drain();
 
     Clock& clock;
