@@ -93,15 +93,12 @@ struct LengthOf {
 
 /// No less than the length of a scalar's text, or a key's, from the size of a text alone.
 struct BoundOf {
-    static constexpr size_t longestNumber = 24;
-
     size_t operator()(const Value& value) const {
         const auto* text = value.If<std::string>();
-        return text ? (*this)(*text) : longestNumber;
+        return text ? MostJsonLength(*text) : mostNumberJsonLength;
     }
 
-    /// Each byte may be written as six.
-    size_t operator()(const std::string& text) const { return 2 + 6 * text.size(); }
+    size_t operator()(const std::string& text) const { return MostJsonLength(text); }
 };
 
 /// Refuses what ValueBuilder refuses, in the order in which it meets the values, and measures the text of what it

@@ -35,4 +35,12 @@ size_t JsonLength(const ValueMap& map);
 size_t JsonLength(std::string_view text);
 size_t JsonLength(int64_t number);
 
+/// No less than JsonLength of a text of this size: each byte may be written as six.
+constexpr size_t MostJsonLength(std::string_view text) {
+    return 2 + 6 * text.size();
+}
+
+/// No less than the length of any number's text.
+constexpr size_t mostNumberJsonLength = 24;
+
 }  // namespace ossmark::tracking

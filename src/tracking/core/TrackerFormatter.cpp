@@ -47,23 +47,6 @@ size_t FrameLength(const StandardEvent& event, const auto& measure) {
     return length;
 }
 
-size_t Measured(int64_t number) {
-    return JsonLength(number);
-}
-
-size_t Measured(std::string_view text) {
-    return JsonLength(text);
-}
-
-/// No less than Measured, from the size of a text alone: a number takes 20 bytes at most, a byte of text six.
-size_t Bounded(int64_t) {
-    return 20;
-}
-
-size_t Bounded(std::string_view text) {
-    return 2 + 6 * text.size();
-}
-
 }  // namespace
 
 Bytes JsonFormatter::Serialize(const StandardEvent& event) const {
@@ -99,9 +82,15 @@ void JsonFormatter::CheckReadable(const StandardEvent& event, uint64_t maxLength
     // The data lies in the record and in its "EventData", which hold ten more values and the batchable keys.
     const size_t bound = tracking::CheckReadable(event.eventData.userData, 2, 10 + event.smartBatchProperties.size());
     // Measured, the event takes a walk of its own, which only an event near the bound needs.
-    const auto bounded = [](auto part) { return Bounded(part); };
+    const auto bounded = [](auto part) {
+        if constexpr (std::is_same_v<decltype(part), std::string_view>) {
+            return MostJsonLength(part);
+        } else {
+            return mostNumberJsonLength;
+        }
+    };
     if (bound + FrameLength(event, bounded) > maxLength) {
-        const auto measured = [](auto part) { return Measured(part); };
+        const auto measured = [](auto part) { return JsonLength(part); };
         CheckEventLength(JsonLength(event.eventData.userData) + FrameLength(event, measured), maxLength);
     }
 }

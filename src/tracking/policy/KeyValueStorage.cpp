@@ -26,10 +26,10 @@ void StartsAnew(const std::exception& failure) {
     Logger().SubLogger("KeyValueStorage").Warning(failure, "Stored values are unreadable and start anew");
 }
 
-/// Throws what Load would throw for the file of `sets`, which the cipher pads to whole words within the bound.
+/// Throws what Load would throw for the file of `sets`, which the cipher pads to whole words within the bound. Only
+/// a store near the bound is measured exactly.
 void CheckLoadable(const ValueMap& sets) {
-    CheckReadable(sets);
-    if (ToJson(sets).size() > maxStorageSize) {
+    if (CheckReadable(sets, 0, 0) > maxStorageSize && JsonLength(sets) > maxStorageSize) {
         throw InvalidDataException(fmt::format("the stored values would take more than {} bytes", maxStorageSize));
     }
 }
