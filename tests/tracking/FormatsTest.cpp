@@ -341,11 +341,17 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
         for (const ValueMap& data : datas) {
             StandardEvent event = Stored(1);
             event.eventData.userData = data;
-            std::stringbuf input{std::string(AsText(formatter->Serialize(event)))};
+            const std::string text(AsText(formatter->Serialize(event)));
+            std::stringbuf input{text};
             const std::string refusal = FailureOf([&] { (void)formatter->Deserialize(input); });
             EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, maxEventLength); }), refusal)
                 << ToJson(data).substr(0, 80);
             refused += !refusal.empty();
+            // Refused or not, the record is skipped to where its bytes end.
+            std::stringbuf skipped{text + "next"};
+            EXPECT_EQ(FailureOf([&] { formatter->Skip(skipped); }), "") << ToJson(data).substr(0, 80);
+            EXPECT_EQ(skipped.str().substr(skipped.pubseekoff(0, std::ios::cur, std::ios::in)), "next")
+                << ToJson(data).substr(0, 80);
         }
         EXPECT_EQ(refused, format == SerializationFormat::Json ? 5 : 12);
     }

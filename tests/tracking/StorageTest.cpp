@@ -458,6 +458,72 @@ TEST_F(Depot, ABrokenDescriptorIsReportedAndLosesNoEvent) {
     EXPECT_THROW(PersistentStorageDepot(context, options), IOException);
 }
 
+/// Of token 3, refused by the readers for its depth, its bytes `residue` short of the end of its second block.
+StandardEvent Refused(const TrackerFormatter& formatter, size_t residue) {
+    Value deep = 1;
+    for (size_t depth = 0; depth < maxValueDepth; ++depth) deep = ValueList{deep};
+    const auto target = static_cast<int64_t>(2 * storageStreamBufferSize - residue);
+    for (int64_t padding = 0;;) {
+        StandardEvent event = Stored(3, padding);
+        event.eventData.userData.Set("v", deep);
+        const auto length = static_cast<int64_t>(formatter.Serialize(event).size());
+        if (length == target) return event;
+        padding += target - length;
+    }
+}
+
+// Its bytes may end with a block that is full, as they do with the cipher's padding up to four bytes short of one; the
+// next event still starts after them, at a reader and at the repair of the next store.
+TEST_F(Depot, ARecordThatTheReaderRefusesCostsItselfAloneWhereverItsBytesEnd) {
+    size_t dropped = 0;
+    context.logger = Logger(
+        {.minimumLevel = LogEventLevel::Warning,
+         .sinks = {{[&](const LogEvent& event) { dropped += event.message == "Event of input slot is dropped"; }}}});
+    // Stores 1, 2, the refused record and the followers, and appends 9 in a later run when `isAppended`.
+    const auto check = [&](std::string_view layers, size_t residue, int followers, bool isAppended) {
+        const TemporaryFolder data;
+        context.storageContext.storageFolder = data.path;
+        options.SetStorageFolderPath(data.path);
+        Numbers expected{1, 2};
+        {
+            PersistentStorageDepot depot(context, options);
+            depot.Store(Stored(1));
+            depot.Store(Stored(2));
+            depot.Store(Refused(*context.storageContext.formatter, residue));
+            for (int token = 4; token < 4 + followers; ++token) {
+                depot.Store(Stored(token));
+                expected.push_back(token);
+            }
+        }
+        if (isAppended) {
+            PersistentStorageDepot(context, options).Store(Stored(9));
+            expected.push_back(9);
+        }
+        const size_t reports = reported.Codes().size();
+        const size_t logged = dropped;
+        PersistentStorageDepot depot(context, options);
+        const std::string row =
+            fmt::format("{}, residue={}, followers={}{}", layers, residue, followers, isAppended ? ", appended" : "");
+        EXPECT_EQ(ReadAll(depot), expected) << row;
+        EXPECT_EQ(reported.Codes().size(), reports + 1) << row;
+        EXPECT_EQ(dropped, logged + 1) << row;
+    };
+    for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
+        context.storageContext.formatter = FormattersFactory::Create(format);
+        for (const bool isEnciphered : {false, true}) {
+            context.storageContext.encrypter = isEnciphered ? std::make_shared<XXTEAEncrypter>(1) : nullptr;
+            const std::string layers = fmt::format("{}{}", format == SerializationFormat::Json ? "JSON" : "binary",
+                                                   isEnciphered ? " enciphered" : "");
+            for (size_t residue = 0; residue <= 5; ++residue) {
+                for (const int followers : {0, 1, 2}) {
+                    for (const bool isAppended : {false, true}) check(layers, residue, followers, isAppended);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(reported.Codes(), Numbers(reported.Codes().size(), 210001));
+}
+
 TEST_F(Depot, AFullDiskLosesOnlyTheEventsThatMetIt) {
     PersistentStorageDepot depot(context, options);
     depot.Store(Stored(1));

@@ -5,6 +5,7 @@
 #include "tracking/core/EpochTime.h"
 #include "tracking/core/Exceptions.h"
 #include "tracking/core/Json.h"
+#include "tracking/core/JsonSkip.h"
 
 namespace ossmark::tracking {
 namespace {
@@ -76,6 +77,10 @@ StandardEvent JsonFormatter::Deserialize(std::streambuf& input) const {
         for (const Value& key : keys.Get<ValueList>()) event.smartBatchProperties.push_back(key.As<std::string>());
     }
     return event;
+}
+
+void JsonFormatter::Skip(std::streambuf& input) const {
+    SkipJson(input);
 }
 
 void JsonFormatter::CheckReadable(const StandardEvent& event, uint64_t maxLength) const {

@@ -214,6 +214,74 @@ private:
     size_t counted = 0;
 };
 
+/// Reads past one value as TaggedReader reads it, whatever TaggedReader makes of its numbers, keys and counts. In place
+/// of the maps that it is in, it keeps the count of the values that are still to come.
+class TaggedSkipper {
+public:
+    explicit TaggedSkipper(std::streambuf& stream) : input(stream) {}
+
+    void Skip() {
+        for (uint64_t left = 1; left != 0; --left) {
+            const uint64_t parts = SkipValue();
+            left = parts > UINT64_MAX - left ? UINT64_MAX : left + parts;
+        }
+    }
+
+private:
+    /// Reads one value, but for the entries of a map; returns the count of their keys and values.
+    uint64_t SkipValue() {
+        switch (const Types type = ReadTag()) {
+            case Types::Byte: return SkipBytes(1);
+            case Types::Short:
+            case Types::UShort: return SkipBytes(2);
+            case Types::Float: return SkipBytes(4);
+            case Types::Double: return SkipBytes(8);
+            case Types::Boolean:
+            case Types::Int:
+            case Types::Long:
+            case Types::UInt:
+            case Types::ULong:
+            case Types::Int64:
+            case Types::LLong:
+            case Types::Uint64:
+            case Types::ULLong: ReadNumber(); return 0;
+            case Types::String: return SkipBytes(ReadNumber());
+            case Types::EventData:
+            case Types::EventInfo: Expect(Types::Map); [[fallthrough]];
+            case Types::Map: {
+                Expect(Types::UInt);
+                const uint64_t count = ReadNumber();
+                return count > UINT64_MAX / 2 ? UINT64_MAX : 2 * count;
+            }
+            default: throw InvalidDataException("Unsupported tag " + NameOf(type) + " encountered while skipping");
+        }
+    }
+
+    Types ReadTag() { return static_cast<Types>(input.ReadByte() >> sizeClassBits); }
+
+    void Expect(Types expected) {
+        if (ReadTag() != expected) throw InvalidDataException("Expected " + NameOf(expected) + " tag while skipping");
+    }
+
+    /// Of any length, signed or not: what the groups of seven bits hold does not matter here, only where they end.
+    uint64_t ReadNumber() {
+        uint64_t number = 0;
+        for (int shift = 0;; shift = std::min(shift + 7, 64)) {
+            const uint8_t byte = input.ReadByte();
+            const uint64_t group = byte & 0x7F;
+            number = shift >= 64 || group > UINT64_MAX >> shift ? UINT64_MAX : number | group << shift;
+            if (!(byte & 0x80)) return number;
+        }
+    }
+
+    uint64_t SkipBytes(uint64_t count) {
+        while (count-- > 0) input.ReadByte();
+        return 0;
+    }
+
+    NetworkByteOrderBinaryReader input;
+};
+
 /// `value` as TaggedReader reads it back: the empty value is written as a text and a list as pairs, and pairs that are
 /// keyed by texts, or none, come back as a map.
 Value ReadBack(const Value& value) {
@@ -307,6 +375,10 @@ StandardEvent BinaryFormatter::Deserialize(std::streambuf& input) const {
         for (const auto& [index, key] : *keys) event.smartBatchProperties.push_back(key.Get<std::string>());
     }
     return event;
+}
+
+void BinaryFormatter::Skip(std::streambuf& input) const {
+    TaggedSkipper(input).Skip();
 }
 
 void BinaryFormatter::CheckReadable(const StandardEvent& event, uint64_t maxLength) const {

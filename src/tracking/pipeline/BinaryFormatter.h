@@ -55,6 +55,7 @@ public:
     [[nodiscard]] Bytes SerializeValue(const Value& value) const;
 
     [[nodiscard]] StandardEvent Deserialize(std::streambuf& input) const override;
+    void Skip(std::streambuf& input) const override;
     void CheckReadable(const StandardEvent& event, uint64_t maxLength) const override;
 
     /// An event record comes back as the map of its members.

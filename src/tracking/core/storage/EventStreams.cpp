@@ -20,24 +20,39 @@ std::optional<StandardEvent> EventReader::Read() {
     std::exception_ptr refusal;
     try {
         if (position == 0) CheckLength(*baseStream, maxSlotLength);
-        DiscardableDataBufferedStream input(*baseStream);
-        if (input.IsAtEnd()) return std::nullopt;
-        try {
-            StandardEvent event = formatter->Deserialize(input);
-            position = baseStream->Position();
-            return event;
-        } catch (const std::exception&) {
-            // Its blocks are whole, so that the next event starts after them.
-            if (input.IsDamaged()) throw;
-            refusal = std::current_exception();
-            input.SkipRestOfWrite();
-            position = baseStream->Position();
+        {
+            DiscardableDataBufferedStream input(*baseStream);
+            if (input.IsAtEnd()) return std::nullopt;
+            try {
+                StandardEvent event = formatter->Deserialize(input);
+                position = wholeLength = baseStream->Position();
+                return event;
+            } catch (const std::exception&) {
+                if (input.IsDamaged()) throw;
+                refusal = std::current_exception();
+            }
         }
+        SkipRefused();
     } catch (const std::exception&) {
         isBroken = true;
         std::throw_with_nested(IOException("Can't read event from underlying stream"));
     }
     ThrowSkipped(refusal);
+}
+
+/// Its blocks are whole, but they may end in a full block, so that only its own bytes tell where the next event starts.
+/// Only where they cannot tell, the first block that is not full ends the write.
+void EventReader::SkipRefused() {
+    baseStream->Seek(position);
+    DiscardableDataBufferedStream input(*baseStream);
+    try {
+        formatter->Skip(input);
+        wholeLength = baseStream->Position();
+    } catch (const std::exception&) {
+        if (input.IsDamaged()) throw;
+        input.SkipRestOfWrite();
+    }
+    position = baseStream->Position();
 }
 
 }  // namespace ossmark::tracking

@@ -41,13 +41,20 @@ public:
 
     [[nodiscard]] bool IsBroken() const { return isBroken; }
 
-    /// Where the last whole event that was read ends: always a block boundary.
+    /// Where the last event that was read or skipped ends: always a block boundary.
     [[nodiscard]] uint64_t Position() const { return position; }
 
+    /// Where the last record ends that was read or skipped to the end of its own bytes. Beyond it lie at most bytes
+    /// that were skipped to the end of their write, as where they end could not be found.
+    [[nodiscard]] uint64_t WholeLength() const { return wholeLength; }
+
 private:
+    void SkipRefused();
+
     std::unique_ptr<Stream> baseStream;
     std::shared_ptr<const TrackerFormatter> formatter;
     uint64_t position = 0;
+    uint64_t wholeLength = 0;
     bool isBroken = false;
 };
 

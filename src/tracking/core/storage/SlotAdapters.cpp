@@ -7,16 +7,15 @@ namespace {
 
 uint64_t EndOfLastWholeEvent(const StorageSlot& slot, const StorageContext& context) {
     EventReader reader(slot, context);
-    uint64_t end = 0;
     while (!reader.IsBroken()) {
         try {
             if (!reader.Read()) break;
-            end = reader.Position();
         } catch (const IOException&) {
-            // An event that was skipped is left to the readers, unless no whole one follows it: then it is the tear.
+            // A record that was skipped to its own end is whole, and left to the readers, which report it. One whose
+            // end could not be found is the tear, unless a whole one follows it.
         }
     }
-    return end;
+    return reader.WholeLength();
 }
 
 void CopyFrom(uint64_t offset, const StorageSlot& from, const StorageSlot& to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
@@ -39,6 +40,9 @@ public:
     virtual void Write(ByteView bytes) = 0;
     [[nodiscard]] virtual uint64_t Position() const = 0;
     [[nodiscard]] virtual uint64_t Length() const = 0;
+
+    /// Above the blocks, only to a block boundary.
+    virtual void Seek(uint64_t offset) = 0;
 };
 
 /// A file that nobody else has open. Its failures are IOExceptions.
@@ -51,8 +55,8 @@ public:
     void Write(ByteView bytes) override;
     [[nodiscard]] uint64_t Position() const override { return position; }
     [[nodiscard]] uint64_t Length() const override;
+    void Seek(uint64_t offset) override;
 
-    void Seek(uint64_t offset);
     void SetLength(uint64_t length);
     void Flush();
 
@@ -68,6 +72,7 @@ public:
     void Write(ByteView bytes) override;
     [[nodiscard]] uint64_t Position() const override { return position; }
     [[nodiscard]] uint64_t Length() const override { return content.size(); }
+    void Seek(uint64_t offset) override { position = std::min<uint64_t>(offset, content.size()); }
 
     [[nodiscard]] ByteView Content() const { return content; }
 
@@ -87,6 +92,7 @@ public:
     size_t Read(std::span<uint8_t> buffer) override { return innerStream->Read(buffer); }
     [[nodiscard]] uint64_t Position() const override { return innerStream->Position(); }
     [[nodiscard]] uint64_t Length() const override { return innerStream->Length(); }
+    void Seek(uint64_t offset) override { innerStream->Seek(offset); }
 
 protected:
     const std::unique_ptr<Stream> innerStream;
