@@ -592,6 +592,7 @@ TEST_F(Depot, AFileThatALeaseHoldsUpAsTheApplicationQuitsIsLeftUnreadAndDelivere
             try {
                 PersistentStorageDepot depot(context, options);
                 Read(*depot.GetBatchProvider()->QueryEvents());
+                ADD_FAILURE() << what << ": nothing gave up";
             } catch (const std::exception& failure) {
                 EXPECT_NE(FindLeaseWaitGivenUp(failure), nullptr) << what << ": " << failure.what();
             }
