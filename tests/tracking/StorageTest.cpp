@@ -50,6 +50,17 @@ protected:
     std::optional<PersistentFileStorage> storage;
 };
 
+/// What a slot holds once `events` are stored in it, written at once rather than one synced block at a time.
+Bytes SlotOf(const StorageContext& storage, const std::vector<StandardEvent>& events) {
+    auto file = std::make_unique<BytesStream>();
+    const BytesStream& bytes = *file;
+    std::unique_ptr<Stream> layers = std::make_unique<BlockStream>(std::move(file));
+    if (storage.encrypter) layers = std::make_unique<EncrypterStream>(std::move(layers), *storage.encrypter);
+    layers = std::make_unique<ChunkingStream>(std::move(layers));
+    for (const StandardEvent& event : events) layers->Write(storage.formatter->Serialize(event));
+    return {bytes.Content().begin(), bytes.Content().end()};
+}
+
 TEST_F(Storage, RotatesAfterTheLimitAndSelectsTheTenOldestSlots) {
     options.slotSizeLimit = 100;
     Store(1, 13);
@@ -171,10 +182,14 @@ TEST_F(Storage, TheLongestEventThatAPushTakesIsReadBackFromAFullSlot) {
     for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
         context.storageContext.formatter = FormattersFactory::Create(format);
         // The fourth event takes the slot to within a few blocks of the most that it holds before it rotates.
-        Store(1, 3, maxSlotLength / 8);
-        const Path file = folder.path / Descriptor().active;
+        std::vector<StandardEvent> filler{Stored(1, maxSlotLength / 8), Stored(2, maxSlotLength / 8),
+                                          Stored(3, maxSlotLength / 8)};
         const size_t frame = context.storageContext.formatter->Serialize(Stored(4)).size();
-        Store(4, 4, (maxSlotLength / 2 - file_size(file) - 4096) / 1034 * 1024 - frame);
+        const size_t first = SlotOf(context.storageContext, filler).size();
+        filler.push_back(Stored(4, (maxSlotLength / 2 - first - 4096) / 1034 * 1024 - frame));
+        Reopen();
+        const Path file = folder.path / Descriptor().active;
+        Reopen([&] { WriteBytes(file, SlotOf(context.storageContext, filler)); });
         StandardEvent longest = Stored(5);
         longest.eventData.userData.Set("pad", std::string(maxEventLength - frame, 'x'));
         const size_t over = context.storageContext.formatter->Serialize(longest).size() - maxEventLength;
