@@ -335,6 +335,7 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
     std::vector<ValueMap> datas;
     for (const Value& value : values) datas.push_back({{"v", value}});
     datas.push_back(wide);
+    datas.push_back({{"long", std::string(1000, 'l')}});
     for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
         const auto formatter = FormattersFactory::Create(format);
         int refused = 0;
@@ -347,9 +348,11 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
             EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, maxEventLength); }), refusal)
                 << ToJson(data).substr(0, 80);
             refused += !refusal.empty();
-            // Refused or not, the record is skipped to where its bytes end.
+            // Refused or not, the record is skipped to where its bytes end, in memory that its values do not take.
             std::stringbuf skipped{text + "next"};
-            EXPECT_EQ(FailureOf([&] { formatter->Skip(skipped); }), "") << ToJson(data).substr(0, 80);
+            const uint64_t before = AllocationCount();
+            formatter->Skip(skipped);
+            EXPECT_EQ(AllocationCount() - before, 0u) << ToJson(data).substr(0, 80);
             EXPECT_EQ(skipped.str().substr(skipped.pubseekoff(0, std::ios::cur, std::ios::in)), "next")
                 << ToJson(data).substr(0, 80);
         }
