@@ -30,29 +30,31 @@ double Widened(float number) {
     return ParseNumber<double>(fmt::to_string(number)).value();
 }
 
-/// Whether the writer copies `text` as it is, which it does with well-formed UTF-8.
-bool IsUtf8(std::string_view text) {
-    for (size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<uint8_t>(text[at]);
-        const size_t length = lead < 0x80   ? 1
-                              : lead < 0xC2 ? 0
-                              : lead < 0xE0 ? 2
-                              : lead < 0xF0 ? 3
-                              : lead < 0xF5 ? 4
-                                            : 0;
-        if (length == 0 || text.size() - at < length) return false;
-        // The second byte's range leaves out longer forms of shorter sequences, surrogates and what lies past U+10FFFF.
-        const auto second = static_cast<uint8_t>(length > 1 ? text[at + 1] : 0x80);
-        const uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-        const uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-        if (second < low || second > high) return false;
-        for (size_t next = at + 2; next < at + length; ++next) {
-            if ((static_cast<uint8_t>(text[next]) & 0xC0) != 0x80) return false;
-        }
-        at += length;
+/// How the writer takes the bytes at `at`: a character of `length` bytes that it copies, or `length` bytes that it
+/// replaces with one U+FFFD, as they begin no character or end before it does.
+struct Piece {
+    size_t length;
+    bool isCopied;
+};
+
+Piece PieceAt(std::string_view text, size_t at) {
+    const auto lead = static_cast<uint8_t>(text[at]);
+    if (lead < 0x80) return {1, true};
+    const size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    if (length == 0) return {1, false};
+    // The second byte's range leaves out longer forms of shorter sequences, surrogates and what lies past U+10FFFF.
+    const uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    size_t fitting = 1;
+    for (; fitting < length && at + fitting < text.size(); ++fitting) {
+        const auto next = static_cast<uint8_t>(text[at + fitting]);
+        if (fitting == 1 ? next < low || next > high : (next & 0xC0) != 0x80) break;
     }
-    return true;
+    return {fitting, fitting == length};
 }
+
+/// U+FFFD, which the writer puts in place of what is no UTF-8.
+constexpr std::string_view replacement = "\xEF\xBF\xBD";
 
 size_t DigitsOf(uint64_t number) {
     size_t digits = 1;
@@ -310,8 +312,13 @@ size_t JsonLength(std::string_view text) {
             length += std::string_view("\b\f\n\r\t").find(character) != std::string_view::npos ? 1 : 5;
         }
     }
-    // A byte that is no UTF-8 becomes a replacement character of three bytes at most.
-    return others == 0 || IsUtf8(text) ? length : length + 2 * others;
+    if (others == 0) return length;
+    for (size_t at = 0; at < text.size();) {
+        const Piece piece = PieceAt(text, at);
+        if (!piece.isCopied) length = length - piece.length + replacement.size();
+        at += piece.length;
+    }
+    return length;
 }
 
 size_t JsonLength(int64_t number) {
