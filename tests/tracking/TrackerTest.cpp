@@ -362,6 +362,11 @@ TEST_F(Tracking, DropsAnEventThatCouldNotBeReadBackAndKeepsAllOthers) {
         {deep(62, 1), false},
         {deep(60, ValueMap{{"a", 1}}), true},
         {deep(61, ValueMap{{"a", 1}}), false},
+        // Keys that differ only where they are no UTF-8 may be written alike, and the reader keeps one of them.
+        {{.typeId = 7, .fields = {{"seq", 1}, {"score\xff", 10}, {"score\xfe", 20}}}, false},
+        {deep(1, ValueMap{{"a\xff", 1}, {"a\xfe", 2}}), false},
+        {{.typeId = 7, .fields = {{"a\xef\xbf\xbd", 1}, {"a\xf0\x90\x80", 2}}}, false},
+        {{.typeId = 7, .fields = {{"a\xff", 1}, {"a\xff\xff", 2}, {"b\xfe", 3}}}, true},
     };
     options.loggerConfig->minimumLevel = LogEventLevel::Error;  // A verbose log shows every event whole.
     Launch();

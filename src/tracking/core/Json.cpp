@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 
 #include "base/Strings.h"
@@ -53,8 +54,44 @@ Piece PieceAt(std::string_view text, size_t at) {
     return {fitting, fitting == length};
 }
 
+/// Whether the writer copies `text` as it is, which it does with well-formed UTF-8. Most texts are ASCII, which is
+/// seen at once.
+bool IsUtf8(std::string_view text) {
+    uint8_t bits = 0;
+    for (const char character : text) bits |= static_cast<uint8_t>(character);
+    if (bits < 0x80) return true;
+    for (size_t at = 0; at < text.size();) {
+        const Piece piece = PieceAt(text, at);
+        if (!piece.isCopied) return false;
+        at += piece.length;
+    }
+    return true;
+}
+
 /// U+FFFD, which the writer puts in place of what is no UTF-8.
 constexpr std::string_view replacement = "\xEF\xBF\xBD";
+
+/// `text` as the reader gets it back.
+std::string AsWritten(std::string_view text) {
+    std::string written;
+    for (size_t at = 0; at < text.size();) {
+        const Piece piece = PieceAt(text, at);
+        written += piece.isCopied ? text.substr(at, piece.length) : replacement;
+        at += piece.length;
+    }
+    return written;
+}
+
+/// Refuses a map whose keys the writer makes equal where it replaces what is no UTF-8: the reader would keep one.
+void CheckKeysApart(const ValueMap& map) {
+    std::unordered_set<std::string> written;
+    written.reserve(map.size());
+    for (const auto& entry : map) {
+        if (!written.insert(AsWritten(entry.key)).second) {
+            throw InvalidDataException("JSON object has keys that are written alike");
+        }
+    }
+}
 
 size_t DigitsOf(uint64_t number) {
     size_t digits = 1;
@@ -103,9 +140,9 @@ struct BoundOf {
     size_t operator()(const std::string& text) const { return MostJsonLength(text); }
 };
 
-/// Refuses what ValueBuilder refuses, in the order in which it meets the values, and measures the text of what it
-/// checked with Measure. Where pairs have keys of the same text, which are written as one member, the length is that
-/// of them all.
+/// Refuses what ValueBuilder refuses, in the order in which it meets the values, and a map of which it would keep fewer
+/// members, and measures the text of what it checked with Measure. Where pairs have keys of the same text, which are
+/// written as one member, the length is that of them all.
 template <class Measure>
 class ReadabilityCheck {
 public:
@@ -131,8 +168,13 @@ public:
 
     void Check(const ValueMap& map, size_t enclosing) {
         Open(enclosing, map.size());
+        bool isCompared = false;
         for (size_t keys = 0; const auto& [key, member] : map) {
             CheckKeys(++keys);
+            if (!isCompared && !IsUtf8(key)) {
+                CheckKeysApart(map);
+                isCompared = true;
+            }
             length += Measure()(key) + 1;
             Check(member, enclosing + 1);
         }

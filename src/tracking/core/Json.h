@@ -17,7 +17,7 @@ Value ReadJson(std::streambuf& input);
 Value ParseJson(std::string_view text);
 
 /// Throws the InvalidDataException that ReadJson raises for the text of `value` when it lies in `enclosing` arrays and
-/// objects.
+/// objects, and one for a map whose keys the text makes equal, where it replaces what is no UTF-8.
 void CheckReadable(const Value& value, size_t enclosing = 0);
 
 /// The same for a map that is no value, such as an event's data, without a copy of it.
