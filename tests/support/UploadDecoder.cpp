@@ -97,13 +97,26 @@ private:
     }
 };
 
+/// However much the stream holds, as an upload may hold many events of some MiB each.
 std::string Inflate(std::string_view compressed) {
-    Bytes plain(1 << 20);
-    uLongf size = plain.size();
-    uLong used = compressed.size();
-    Require(uncompress2(plain.data(), &size, AsBytes(compressed).data(), &used) == Z_OK, "no zlib stream");
-    Require(used == compressed.size(), "bytes follow the zlib stream");
-    return std::string(AsText(plain).substr(0, size));
+    z_stream stream{};
+    Require(inflateInit(&stream) == Z_OK, "a zlib stream");
+    stream.next_in = const_cast<Bytef*>(AsBytes(compressed).data());
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    std::string plain;
+    int result = Z_OK;
+    while (result == Z_OK) {
+        plain.resize(std::max<size_t>(2 * plain.size(), 1 << 20));
+        stream.next_out = reinterpret_cast<Bytef*>(plain.data() + stream.total_out);
+        stream.avail_out = static_cast<uInt>(plain.size() - stream.total_out);
+        result = inflate(&stream, Z_NO_FLUSH);
+    }
+    plain.resize(stream.total_out);
+    const bool isWhole = stream.avail_in == 0;
+    inflateEnd(&stream);
+    Require(result == Z_STREAM_END, "no zlib stream");
+    Require(isWhole, "bytes follow the zlib stream");
+    return plain;
 }
 
 }  // namespace

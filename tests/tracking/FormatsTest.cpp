@@ -411,32 +411,35 @@ TEST(Formatters, MeasureAnEventAsTheyWriteIt) {
         "\"\\\b\f\n\r\t/",
         "\x01\x1f\x7f",
         "é€𝄞",
+        // What is no UTF-8 the JSON writer replaces: a byte that begins no character, or what it began of one.
+        "\xff",
+        "a\xc3",
+        "\xed\xa0\x80",
+        "\xe0\x80\x80",
+        "\xf4\x90\x80\x80",
+        "é\xff€",
+        "\xf0\x90\x80!\xe2\x82",
         ValueMap{},
         ValueList{},
         ValueList{1, "a", ValueList{}},
         ValueMap{{"k\n", ValueMap{{"", 1}}}},
+        ValueMap{{"k\xff\xc3", 1}},
         ValuePairs{{1, "a"}, {2, 2.0}},
         std::string(1000, '\n'),
         ValueList(1000, -2.2250738585072014e-308),
     };
-    // Where a text is no UTF-8, the JSON writer replaces what it cannot copy, and the length is a bound.
-    const Value bounded[] = {"\xff", "a\xc3", "\xed\xa0\x80", "\xe0\x80\x80", "\xf4\x90\x80\x80"};
     for (const auto format : {SerializationFormat::Json, SerializationFormat::Binary}) {
         const auto formatter = FormattersFactory::Create(format);
-        std::vector<std::pair<Value, bool>> cases;
-        for (const Value& value : values) cases.emplace_back(value, true);
-        for (const Value& value : bounded) cases.emplace_back(value, format == SerializationFormat::Binary);
         for (const bool isBatchable : {false, true}) {
             StandardEvent event = Stored(123'456);
             event.eventData.timeStamp = DateTime(-1'700'000'000s);
             event.eventData.uuid = "\"Ü\"";
             event.batchSize = 4'000'000'000u;
             if (isBatchable) event.smartBatchProperties = {"a", "ü\t"};
-            for (const auto& [value, isExact] : cases) {
+            for (const Value& value : values) {
                 event.eventData.userData.Set("v", value);
                 const size_t length = formatter->Serialize(event).size();
                 EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, length); }), "") << ToJson(value);
-                if (!isExact) continue;
                 EXPECT_EQ(FailureOf([&] { formatter->CheckReadable(event, length - 1); }),
                           fmt::format("Event is longer than {} bytes (length={})", length - 1, length))
                     << ToJson(value);

@@ -178,6 +178,7 @@ TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
         {ValueList(30'000, int64_t{0}), "JSON text holds too many values"},
         {Nested(maxValueDepth - 2), ""},
         {Nested(maxValueDepth - 1), "JSON text is nested too deeply"},
+        {ValueMap{{"a\xff", int64_t{1}}, {"a\xfe", int64_t{2}}}, "JSON object has keys that are written alike"},
     };
     for (const auto& [value, refusal] : cases) {
         const std::string what = fmt::format("{} ({})", value.TypeName(), refusal);

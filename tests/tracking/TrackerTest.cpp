@@ -362,6 +362,11 @@ TEST_F(Tracking, DropsAnEventThatCouldNotBeReadBackAndKeepsAllOthers) {
         {deep(62, 1), false},
         {deep(60, ValueMap{{"a", 1}}), true},
         {deep(61, ValueMap{{"a", 1}}), false},
+        // Keys that differ only where they are no UTF-8 may be written alike, and the reader keeps one of them.
+        {{.typeId = 7, .fields = {{"seq", 1}, {"score\xff", 10}, {"score\xfe", 20}}}, false},
+        {deep(1, ValueMap{{"a\xff", 1}, {"a\xfe", 2}}), false},
+        {{.typeId = 7, .fields = {{"a\xef\xbf\xbd", 1}, {"a\xf0\x90\x80", 2}}}, false},
+        {{.typeId = 7, .fields = {{"a\xff", 1}, {"a\xff\xff", 2}, {"b\xfe", 3}}}, true},
     };
     options.loggerConfig->minimumLevel = LogEventLevel::Error;  // A verbose log shows every event whole.
     Launch();
@@ -382,20 +387,69 @@ TEST_F(Tracking, DropsAnEventThatCouldNotBeReadBackAndKeepsAllOthers) {
 }
 
 TEST_F(Tracking, DropsAnEventTooLongForItsSlotAndKeepsAllOthers) {
-    const auto text = [](size_t length) {
-        return EventDescription{.typeId = 8, .fields = {{"t", std::string(length, 'x')}}};
+    std::mutex mutex;
+    std::vector<size_t> logged;
+    const auto lastLogged = [&] {
+        const std::scoped_lock lock(mutex);
+        return logged.empty() ? 0 : logged.back();
     };
     options.loggerConfig->minimumLevel = LogEventLevel::Error;
+    options.loggerConfig->sinks.push_back({[&](const LogEvent& event) {
+        const std::string_view failure = event.exception ? event.exception->what() : "";
+        const size_t length = failure.find("(length=");
+        if (!failure.starts_with("Event is longer than") || length == std::string_view::npos) return;
+        const std::scoped_lock lock(mutex);
+        logged.push_back(std::stoull(std::string(failure.substr(length + 8))));
+    }});
+    const auto push = [&](const std::string& text) { Push(1, {.typeId = 8, .fields = {{"t", text}}}); };
     Launch();
-    Push(40, text(20 << 10));  // What one upload takes here.
-    Push(1, text(6'500'000));
-    Push(1, text(maxEventLength));
-    Push(1, text(9'000'000));
-    Push(2);
+    // From 10 on, the tokens have two digits, and the events around texts of the same length are of the same length.
+    Push(9);
+    push(std::string(maxEventLength, 'x'));
+    const size_t frame = lastLogged() - (maxEventLength + 2);
+    ASSERT_LT(frame, 1'000u);
+
+    const auto repeated = [](std::string_view text, size_t count) {
+        std::string repeated;
+        while (count-- > 0) repeated += text;
+        return repeated;
+    };
+    // Each text with the length of its JSON text.
+    const std::tuple<std::string, size_t, bool> cases[] = {
+        {std::string(20 << 10, 'x'), (20 << 10) + 2, true},
+        {std::string(maxEventLength - 2 - frame, 'x'), maxEventLength - frame, true},
+        {std::string(maxEventLength - 1 - frame, 'x'), maxEventLength + 1 - frame, false},
+        {std::string(6'500'000, 'x'), 6'500'002, false},
+        {std::string(9'000'000, 'x'), 9'000'002, false},
+        {std::string(1'000'000, '\x01'), 6'000'002, false},
+        {repeated("é", 1'400'000) + "\xff", 2'800'005, true},
+        {repeated("é", 2'100'000) + "\xff", 4'200'005, false},
+    };
+    Numbers expected = Range(1, 9);
+    std::vector<std::string> stored;
+    for (int32_t token = 11; const auto& [text, jsonLength, isStored] : cases) {
+        Push(1);
+        push(text);
+        expected.push_back(token);
+        if (isStored) {
+            expected.push_back(token + 1);
+            stored.push_back(text.ends_with('\xff') ? text.substr(0, text.size() - 1) + "\uFFFD" : text);
+        } else {
+            EXPECT_EQ(lastLogged(), jsonLength + frame) << "the logged length of the event of token " << token + 1;
+        }
+        token += 2;
+    }
+    Push(1);
+    expected.push_back(2 * std::ssize(cases) + 11);
     Launch();
-    Numbers expected = Range(1, 40);
-    expected.insert(expected.end(), {44, 45});
-    EXPECT_EQ(Tokens(UploadOnce().events), expected);
+
+    const std::vector<WireValue> events = UploadOnce().events;
+    EXPECT_EQ(Tokens(events), expected);
+    std::vector<std::string> delivered;
+    for (const WireValue& event : events) {
+        if (event["type"].integer == 8) delivered.push_back(event["data"]["t"].text);
+    }
+    EXPECT_TRUE(delivered == stored) << delivered.size() << " of " << stored.size();
     EXPECT_TRUE(HasLogged("Event dropped, as it could not be read back (type=8)"));
     EXPECT_TRUE(SlotFiles(folder.path).empty());
 }

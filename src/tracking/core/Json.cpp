@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 
 #include "base/Strings.h"
@@ -30,28 +31,66 @@ double Widened(float number) {
     return ParseNumber<double>(fmt::to_string(number)).value();
 }
 
-/// Whether the writer copies `text` as it is, which it does with well-formed UTF-8.
+/// How the writer takes the bytes at `at`: a character of `length` bytes that it copies, or `length` bytes that it
+/// replaces with one U+FFFD, as they begin no character or end before it does.
+struct Piece {
+    size_t length;
+    bool isCopied;
+};
+
+Piece PieceAt(std::string_view text, size_t at) {
+    const auto lead = static_cast<uint8_t>(text[at]);
+    if (lead < 0x80) return {1, true};
+    const size_t length = lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
+    if (length == 0) return {1, false};
+    // The second byte's range leaves out longer forms of shorter sequences, surrogates and what lies past U+10FFFF.
+    const uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    size_t fitting = 1;
+    for (; fitting < length && at + fitting < text.size(); ++fitting) {
+        const auto next = static_cast<uint8_t>(text[at + fitting]);
+        if (fitting == 1 ? next < low || next > high : (next & 0xC0) != 0x80) break;
+    }
+    return {fitting, fitting == length};
+}
+
+/// Whether the writer copies `text` as it is, which it does with well-formed UTF-8. Most texts are ASCII, which is
+/// seen at once.
 bool IsUtf8(std::string_view text) {
+    uint8_t bits = 0;
+    for (const char character : text) bits |= static_cast<uint8_t>(character);
+    if (bits < 0x80) return true;
     for (size_t at = 0; at < text.size();) {
-        const auto lead = static_cast<uint8_t>(text[at]);
-        const size_t length = lead < 0x80   ? 1
-                              : lead < 0xC2 ? 0
-                              : lead < 0xE0 ? 2
-                              : lead < 0xF0 ? 3
-                              : lead < 0xF5 ? 4
-                                            : 0;
-        if (length == 0 || text.size() - at < length) return false;
-        // The second byte's range leaves out longer forms of shorter sequences, surrogates and what lies past U+10FFFF.
-        const auto second = static_cast<uint8_t>(length > 1 ? text[at + 1] : 0x80);
-        const uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-        const uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-        if (second < low || second > high) return false;
-        for (size_t next = at + 2; next < at + length; ++next) {
-            if ((static_cast<uint8_t>(text[next]) & 0xC0) != 0x80) return false;
-        }
-        at += length;
+        const Piece piece = PieceAt(text, at);
+        if (!piece.isCopied) return false;
+        at += piece.length;
     }
     return true;
+}
+
+/// U+FFFD, which the writer puts in place of what is no UTF-8.
+constexpr std::string_view replacement = "\xEF\xBF\xBD";
+
+/// `text` as the reader gets it back.
+std::string AsWritten(std::string_view text) {
+    std::string written;
+    for (size_t at = 0; at < text.size();) {
+        const Piece piece = PieceAt(text, at);
+        written += piece.isCopied ? text.substr(at, piece.length) : replacement;
+        at += piece.length;
+    }
+    return written;
+}
+
+/// Refuses a map whose keys the writer makes equal where it replaces what is no UTF-8: the reader would keep one.
+void CheckKeysApart(const ValueMap& map) {
+    std::unordered_set<std::string> written;
+    written.reserve(map.size());
+    for (const auto& entry : map) {
+        if (!written.insert(AsWritten(entry.key)).second) {
+            throw InvalidDataException("JSON object has keys that are written alike");
+        }
+    }
 }
 
 size_t DigitsOf(uint64_t number) {
@@ -101,9 +140,9 @@ struct BoundOf {
     size_t operator()(const std::string& text) const { return MostJsonLength(text); }
 };
 
-/// Refuses what ValueBuilder refuses, in the order in which it meets the values, and measures the text of what it
-/// checked with Measure. Where pairs have keys of the same text, which are written as one member, the length is that
-/// of them all.
+/// Refuses what ValueBuilder refuses, in the order in which it meets the values, and a map of which it would keep fewer
+/// members, and measures the text of what it checked with Measure. Where pairs have keys of the same text, which are
+/// written as one member, the length is that of them all.
 template <class Measure>
 class ReadabilityCheck {
 public:
@@ -129,8 +168,13 @@ public:
 
     void Check(const ValueMap& map, size_t enclosing) {
         Open(enclosing, map.size());
+        bool isCompared = false;
         for (size_t keys = 0; const auto& [key, member] : map) {
             CheckKeys(++keys);
+            if (!isCompared && !IsUtf8(key)) {
+                CheckKeysApart(map);
+                isCompared = true;
+            }
             length += Measure()(key) + 1;
             Check(member, enclosing + 1);
         }
@@ -310,8 +354,13 @@ size_t JsonLength(std::string_view text) {
             length += std::string_view("\b\f\n\r\t").find(character) != std::string_view::npos ? 1 : 5;
         }
     }
-    // A byte that is no UTF-8 becomes a replacement character of three bytes at most.
-    return others == 0 || IsUtf8(text) ? length : length + 2 * others;
+    if (others == 0) return length;
+    for (size_t at = 0; at < text.size();) {
+        const Piece piece = PieceAt(text, at);
+        if (!piece.isCopied) length = length - piece.length + replacement.size();
+        at += piece.length;
+    }
+    return length;
 }
 
 size_t JsonLength(int64_t number) {

@@ -17,7 +17,7 @@ Value ReadJson(std::streambuf& input);
 Value ParseJson(std::string_view text);
 
 /// Throws the InvalidDataException that ReadJson raises for the text of `value` when it lies in `enclosing` arrays and
-/// objects.
+/// objects, and one for a map whose keys the text makes equal, where it replaces what is no UTF-8.
 void CheckReadable(const Value& value, size_t enclosing = 0);
 
 /// The same for a map that is no value, such as an event's data, without a copy of it.
@@ -27,11 +27,11 @@ void CheckReadable(const ValueMap& map, size_t enclosing = 0);
 /// text, from the sizes of its texts alone.
 size_t CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround);
 
-/// The length of the map's text: exact, but for a text that is no UTF-8 and for pairs whose keys share a text, where it
-/// is the most that the text can take.
+/// The length of the map's text: exact, but for pairs whose keys share a text, where it is the most that the text can
+/// take.
 size_t JsonLength(const ValueMap& map);
 
-/// Of `text` as a JSON text, quotes included, with the same bound.
+/// Of `text` as a JSON text, quotes included.
 size_t JsonLength(std::string_view text);
 size_t JsonLength(int64_t number);
 
