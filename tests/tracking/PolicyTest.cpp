@@ -212,9 +212,14 @@ TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
         const std::string failure = FailureOf([&] { set.Set("v", value); });
         EXPECT_EQ(failure, refusal.empty() ? "" : "Value of 'v' in 's' is not stored: " + refusal) << what;
         set.Save();
+        // A refusal costs its value alone: the next set, of another set, is taken.
+        if (!refusal.empty()) {
+            EXPECT_EQ(FailureOf([&] { store.Get("k").Set("b", "later").Save(); }), "") << what;
+        }
 
         GlobalKeyValueStorage nextRun(folder.path);
         EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("a"), "kept") << what;
+        EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("b"), refusal.empty() ? "" : "later") << what;
         EXPECT_TRUE(nextRun.Get("s").GetAs<RawValue>("v").value == (refusal.empty() ? value : "")) << what;
     }
 }
