@@ -196,6 +196,41 @@ TEST_F(ProfileTest, WhatASaveHoldsUnreadGivesWayWhereItKeepsTheSaveFromBeingWrit
     }
 }
 
+TEST_F(ProfileTest, WhatASaveHoldsUnreadStaysWhereTheCommitThatWouldDropItFails) {
+    struct Late final : ISaveable {
+        [[nodiscard]] Chunks Type() const override { return Chunks::CURRENCIES; }
+        void Write(SaveObject& writer) const override { writer["read"] = read; }
+        void Read(const SaveObject& reader, int) override { read = reader.at("read"); }
+        void FirstLaunch() override { read = 0; }
+        int read = 0;
+    };
+    static Late chunk;  // It must outlive the game, even one that a failure leaves behind.
+    WriteSealedSave(folder.path / "save", BuildSettings::Load().savePassword,
+                    fmt::format(R"({{"HEADER": {{"Version": 4}}, "CURRENCIES": {{"read": 7}}, "LEFT": {}}})",
+                                Repeated("1e15", 45'000)));
+    const auto drops = [this] {
+        std::string told;
+        for (const std::string& line : log.Take(LogLevel::Warning)) {
+            if (line.starts_with("What the save holds unread is dropped")) told += line.substr(0, line.find(')') + 1);
+        }
+        return told;
+    };
+    Start();
+    {
+        const FullDisk full;
+        game->Step(2);
+    }
+    EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(drops(), "");
+    Get<SaveManager>().RegisterChunk(chunk);
+    EXPECT_EQ(chunk.read, 7);
+
+    Get<SaveManager>().DoSave();
+    EXPECT_EQ(drops(), "What the save holds unread is dropped (LEFT)");
+    EXPECT_EQ(Stored().TryRead("CURRENCIES")->at("read"), 7);
+    EXPECT_FALSE(Stored().TryRead("LEFT"));
+}
+
 TEST_F(ProfileTest, AChunkThatCannotBeWrittenHoldsBackNeitherTheGameNorTheOtherChunks) {
     struct NotUtf8 final : ISaveable {
         [[nodiscard]] Chunks Type() const override { return Chunks::CURRENCIES; }
