@@ -79,7 +79,8 @@ TEST(Files, AFileIsReadWithinItsLimitWhateverItsKind) {
     // A pipe that a shell names, as `<(printf 'seed: 7\n')` does: its writer has written and gone.
     for (const auto& [text, limit] : {std::pair<std::string, uint64_t>{"seed: 7\n", 1000},
                                       {std::string(1000, 'x'), 1000},
-                                      {std::string(1000, 'x'), 999}}) {
+                                      {std::string(1000, 'x'), 999},
+                                      {"seed: 7\n", UINT64_MAX}}) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         ASSERT_EQ(write(ends[1], text.data(), text.size()), ssize_t(text.size()));
