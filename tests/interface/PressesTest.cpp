@@ -130,6 +130,7 @@ public:
     }
 
     CareerRewardNode& FirstReward() { return At<CareerRewardNode>("Nodes/Reward1"); }
+    CareerCarNode& FirstCar() { return At<CareerCarNode>("Nodes/Hornet"); }
 
     void ExpectTheRewardPaid() {
         EXPECT_EQ(inventory.currencies.Coins(), coinsBefore + FirstReward().GetRewardCoins());
@@ -330,6 +331,8 @@ INSTANTIATE_TEST_SUITE_P(Claims, UndueClaims,
                                                        test.FirstReward().Claim();
                                                    },
                                                    [](auto& test) { test.FirstReward().Claim(); }},
+                                         UndueCase{"a car that is not open", [](auto& test) { test.OpenTheMap(); },
+                                                   [](auto& test) { test.FirstCar().Claim(); }},
                                          UndueCase{"the finish that is not open", [](auto& test) { test.OpenTheMap(); },
                                                    [](auto& test) { test.Finish().Claim(); }},
                                          UndueCase{"the finish once more",
