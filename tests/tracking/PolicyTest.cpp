@@ -76,23 +76,18 @@ TEST_F(Policy, AStoreThatItsWriterCouldNotWriteAgainGivesWayOnceAndTheNextLaunch
     // Each number is written again as "1e+15", so that the file written would be 19,001 bytes longer than the bound.
     std::string numbers = "1e15";
     for (int count = 1; count < 19'001; ++count) numbers += ",1e15";
-    const auto filled = [](size_t length, const std::string& rest) {
-        return R"({"s":{"t":")" + std::string(length - 14 - rest.size(), 'x') + R"(")" + rest + "}}";
-    };
-    // The second is as long as a file may be, and the first set that a launch asks for would take it past that.
-    for (const std::string& text : {filled(1'048'563, R"(,"v":[)" + numbers + "]"), filled(1 << 20, "")}) {
-        WriteBytes(folder.path / "events.bin", XXTEA::EncryptSafe(AsBytes(text), {'e', 'v', 'e', 'n'}));
-        LogCapture console;
-        for (int launch = 0; launch < 3; ++launch) LaunchWithPolicy();
-        EXPECT_EQ(
-            console.Take(LogLevel::Warning),
-            Texts{
-                "[Tracking.KeyValueStorage] Stored sets are dropped, as the file of them would not be read again: s"});
-        group.reset();
-        Texts launchTypes;
-        for (const std::string& fields : Sent(51856)) launchTypes.push_back(fields.substr(fields.find("ta="), 9));
-        EXPECT_EQ(launchTypes, (Texts{"ta=100002", "ta=100003", "ta=100003"}));
-    }
+    const std::string rest = R"(,"v":[)" + numbers + "]";
+    const std::string text = R"({"s":{"t":")" + std::string(1'048'563 - 14 - rest.size(), 'x') + '"' + rest + "}}";
+    WriteBytes(folder.path / "events.bin", XXTEA::EncryptSafe(AsBytes(text), {'e', 'v', 'e', 'n'}));
+    LogCapture console;
+    for (int launch = 0; launch < 3; ++launch) LaunchWithPolicy();
+    EXPECT_EQ(
+        console.Take(LogLevel::Warning),
+        Texts{"[Tracking.KeyValueStorage] Stored sets are dropped, as the file of them would not be read again: s"});
+    group.reset();
+    Texts launchTypes;
+    for (const std::string& fields : Sent(51856)) launchTypes.push_back(fields.substr(fields.find("ta="), 9));
+    EXPECT_EQ(launchTypes, (Texts{"ta=100002", "ta=100003", "ta=100003"}));
 }
 
 TEST_F(Policy, SendsTheDeviceOnceARunAndWhenItChanges) {

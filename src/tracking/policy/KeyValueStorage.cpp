@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "tracking/core/Exceptions.h"
@@ -41,17 +40,15 @@ size_t MemberLength(const ValueMap::Entry& set) {
     return JsonLength(set.key) + 1 + JsonLength(set.value.Get<ValueMap>()) + 1;
 }
 
-/// The sets without the largest of those that are not `kept`, as many as it takes to bring `length` within the bound.
-/// Adds the names of those it leaves out to `dropped`.
-ValueMap WithoutLargest(const ValueMap& sets, size_t length, std::optional<std::string_view> kept,
-                        std::vector<std::string>& dropped) {
+/// The sets without the largest, as many as it takes to bring `length` within the bound. Adds the names of those it
+/// leaves out to `dropped`.
+ValueMap WithoutLargest(const ValueMap& sets, size_t length, std::vector<std::string>& dropped) {
     std::vector<std::pair<size_t, size_t>> largestFirst;
     for (const ValueMap::Entry& set : sets) largestFirst.emplace_back(MemberLength(set), &set - sets.begin());
     std::ranges::sort(largestFirst, std::greater());
     std::vector<bool> isDropped(sets.size());
     for (const auto& [setLength, place] : largestFirst) {
         if (length <= maxStorageSize) break;
-        if (sets.begin()[place].key == kept) continue;
         length -= setLength;
         isDropped[place] = true;
     }
@@ -75,16 +72,15 @@ bool IsLoadable(const ValueMap& sets) {
     }
 }
 
-/// The sets as they are when their file can be read again; otherwise without the largest of those that are not
-/// `kept`, as few as it takes, or without all of them where their count of values keeps the rest from being read. So
-/// what the store reads, and what it adds, it can write again.
-ValueMap Writable(ValueMap sets, std::optional<std::string_view> kept = std::nullopt) {
+/// The sets as they are read when their file can be read again; otherwise without the largest, as few as it takes, or
+/// without all where their count of values keeps the rest from being read. So what the store reads it can write again.
+ValueMap Writable(ValueMap sets) {
     if (IsLoadable(sets)) return sets;
     std::vector<std::string> dropped;
-    ValueMap rest = WithoutLargest(sets, JsonLength(sets), kept, dropped);
+    ValueMap rest = WithoutLargest(sets, JsonLength(sets), dropped);
     if (!IsLoadable(rest)) {
         dropped.clear();
-        rest = WithoutLargest(sets, SIZE_MAX, kept, dropped);
+        rest = WithoutLargest(sets, SIZE_MAX, dropped);
     }
     Logger()
         .SubLogger("KeyValueStorage")
@@ -136,10 +132,7 @@ KeyValueStorage::KeyValueStorage(std::string_view name, const Path& folder)
 
 ValueSet KeyValueStorage::GetValueSet(std::string_view name) {
     const std::scoped_lock lock(mutex);
-    if (!data.Find(name)) {
-        data.Set(name, ValueMap());
-        data = Writable(std::move(data), name);
-    }
+    if (!data.Find(name)) data.Set(name, ValueMap());
     return {*this, name};
 }
 
