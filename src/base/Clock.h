@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <set>
@@ -16,6 +17,9 @@ public:
 
     [[nodiscard]] virtual DateTime UtcNow() const = 0;
     [[nodiscard]] LocalDateTime LocalNow() const { return ToLocal(UtcNow()); }
+    /// A due time that was set `delay` from a now, as it is read: never later than `delay` from this now, so that a
+    /// calendar once far ahead, and then set right, keeps nothing waiting for longer.
+    [[nodiscard]] DateTime DueWithin(DateTime due, TimeSpan delay) const { return std::min(due, UtcNow() + delay); }
 
     /// Time since the device started. Unlike the calendar it never jumps.
     [[nodiscard]] virtual TimeSpan Uptime() const = 0;

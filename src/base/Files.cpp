@@ -143,6 +143,8 @@ bool File::TryLock() {
 // The size that a file tells bounds nothing: a kernel file tells a page whatever it holds, a stream tells none, and a
 // file may grow. It only sizes the first buffer; the file is read up to one byte past the limit.
 Bytes File::ReadAll(uint64_t limit) {
+    // No file holds more than a buffer can, and the byte beyond the limit must be countable.
+    limit = std::min<uint64_t>(limit, Bytes().max_size() - 1);
     Bytes bytes(std::min(Size(), limit) + 1);
     size_t done = 0;
     while ((done += Read(std::span(bytes).subspan(done))) == bytes.size()) {

@@ -76,10 +76,14 @@ TEST(Files, AFileIsReadWithinItsLimitWhateverItsKind) {
 
     ExpectRefused([&] { ReadFile("/dev/zero", 1000, FileKind::RegularOrStream); }, "An endless device",
                   "holds more than 1000 bytes");
-    // A pipe that a shell names, as `<(printf 'seed: 7\n')` does: its writer has written and gone.
+    // A pipe that a shell names, as `<(printf 'seed: 7\n')` does: its writer has written and gone. Its buffer doubles
+    // from one byte, so that 1024 is a limit that it lands on, and 1000 one that it does not.
     for (const auto& [text, limit] : {std::pair<std::string, uint64_t>{"seed: 7\n", 1000},
                                       {std::string(1000, 'x'), 1000},
-                                      {std::string(1000, 'x'), 999}}) {
+                                      {std::string(1000, 'x'), 999},
+                                      {std::string(1024, 'x'), 1024},
+                                      {std::string(1025, 'x'), 1024},
+                                      {"seed: 7\n", UINT64_MAX}}) {
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         ASSERT_EQ(write(ends[1], text.data(), text.size()), ssize_t(text.size()));

@@ -186,10 +186,17 @@ TEST(StartTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
 
     const Words game = RealGame::Command("", data.path, {}, {});
     const auto withFlag = [&](const Path& file) { return RealGame::Command("", data.path, {"--settings", file}, {}); };
+    const auto filledTo = [](size_t length) {
+        const std::string start = "storageKeySeed: many\n#";
+        return start + std::string(length - start.size() - 1, 'x') + "\n";
+    };
     const std::pair<Words, std::string> settingsCases[] = {
         {withFlag(data.path / "absent.yaml"), "absent.yaml"},
         {withFlag(settings), "storageKeySeed must be"},
         {RealGame::WithSettingsPipe("storageKeySeed: many\n", game), "storageKeySeed must be"},
+        // As long as settings may be, and a byte longer; a comment fills them.
+        {RealGame::WithSettingsPipe(filledTo(65'536), game), "storageKeySeed must be"},
+        {RealGame::WithSettingsPipe(filledTo(65'537), game), "as it holds more than 65536 bytes"},
         {withFlag("/dev/zero"), "/dev/zero, as it holds more than"},
     };
     for (const auto& [command, reason] : settingsCases) {

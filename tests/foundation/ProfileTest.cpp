@@ -13,6 +13,8 @@
 #include "foundation/save/SaveManager.h"
 #include "foundation/save/SaveText.h"
 #include "harness/Hand.h"
+#include "meta/SavedTime.h"
+#include "meta/gift/TimeGiftManager.h"
 #include "online/telemetry/GameEvents.h"
 #include "online/telemetry/TrackingManager.h"
 #include "support/FullDisk.h"
@@ -196,6 +198,41 @@ TEST_F(ProfileTest, WhatASaveHoldsUnreadGivesWayWhereItKeepsTheSaveFromBeingWrit
     }
 }
 
+TEST_F(ProfileTest, WhatASaveHoldsUnreadStaysWhereTheCommitThatWouldDropItFails) {
+    struct Late final : ISaveable {
+        [[nodiscard]] Chunks Type() const override { return Chunks::CURRENCIES; }
+        void Write(SaveObject& writer) const override { writer["read"] = read; }
+        void Read(const SaveObject& reader, int) override { read = reader.at("read"); }
+        void FirstLaunch() override { read = 0; }
+        int read = 0;
+    };
+    static Late chunk;  // It must outlive the game, even one that a failure leaves behind.
+    WriteSealedSave(folder.path / "save", BuildSettings::Load().savePassword,
+                    fmt::format(R"({{"HEADER": {{"Version": 4}}, "CURRENCIES": {{"read": 7}}, "LEFT": {}}})",
+                                Repeated("1e15", 45'000)));
+    const auto drops = [this] {
+        std::string told;
+        for (const std::string& line : log.Take(LogLevel::Warning)) {
+            if (line.starts_with("What the save holds unread is dropped")) told += line.substr(0, line.find(')') + 1);
+        }
+        return told;
+    };
+    Start();
+    {
+        const FullDisk full;
+        game->Step(2);
+    }
+    EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(drops(), "");
+    Get<SaveManager>().RegisterChunk(chunk);
+    EXPECT_EQ(chunk.read, 7);
+
+    Get<SaveManager>().DoSave();
+    EXPECT_EQ(drops(), "What the save holds unread is dropped (LEFT)");
+    EXPECT_EQ(Stored().TryRead("CURRENCIES")->at("read"), 7);
+    EXPECT_FALSE(Stored().TryRead("LEFT"));
+}
+
 TEST_F(ProfileTest, AChunkThatCannotBeWrittenHoldsBackNeitherTheGameNorTheOtherChunks) {
     struct NotUtf8 final : ISaveable {
         [[nodiscard]] Chunks Type() const override { return Chunks::CURRENCIES; }
@@ -316,6 +353,49 @@ TEST_F(ProfileTest, ACareerThatNamesASeasonTheGameLacksFallsBackToTheFirstAndIsP
         EXPECT_EQ(Get<Career>().GetCurrentSeasonState().ID, 0) << career;
         EXPECT_TRUE(log.Take(LogLevel::Error).empty()) << career;
     }
+}
+
+TEST_F(ProfileTest, ADueTimeFarAheadIsReadAsNoLaterThanItsOwnDelayFromNowAndSavedSo) {
+    // As a clock once far ahead, and then set right, leaves them.
+    const SaveObject allStars = {true, true, true, true, true};
+    const SaveObject results = {{{"ID", S_01_M_01}, {"RESULT", allStars}}, {{"ID", S_01_M_02}, {"RESULT", allStars}}};
+    const SaveObject reward = {{"id", S_01_R_01}, {"state", 3}, {"nextClaimTime", ToIsoText(maxDateTime)}};
+    const SaveObject season = {{"ID", 0}, {"currentNodeId", 0}, {"nodeStates", {reward}}};
+    const SaveObject profile = {{"age", 30}, {"gender", 212301}, {"ageGateAccepted", true}};
+    StartFrom(
+        SaveObject{{"HEADER", {{"Version", 4}}},
+                   {"INVENTORY", {{"SCAmount", 100}, {"Stars", results.dump()}}},
+                   {"TIME_GIFT", {{"awardTime", "2099-01-01T00:00:00+00:00"}, {"isClaimed", false}}},
+                   {"CAREER", {{"GARAGE", SaveObject{{"seasonStates", {season}}, {"currentSeasonIdx", 0}}.dump()}}},
+                   {"USER_PROFILE", {{"USER_PROFILE", profile.dump()}}}}
+            .dump());
+    SimulatedClock& clock = game->host.GetClock();
+    const DateTime start = clock.UtcNow();
+    EXPECT_EQ(Get<TimeGiftManager>().AwardTimeLeft(), std::chrono::hours(24));
+    game->world.OpenScene("Garage");
+    Hand hand(*game);
+    hand.Click("Buttons/Play");
+    ASSERT_TRUE(hand.Shows("Nodes/Reward1/Claimed"));
+    game.reset();
+
+    const SaveStore store = Stored();
+    EXPECT_EQ(FromSavedTime(store.TryRead("TIME_GIFT")->at("awardTime")), start + std::chrono::hours(24));
+    const SaveObject career = SaveObject::parse(store.TryRead("CAREER")->at("GARAGE").get<std::string>());
+    const SaveObject& stored = career.at("seasonStates").at(0).at("nodeStates");
+    const auto node =
+        std::ranges::find(stored, SaveObject(S_01_R_01), [](const SaveObject& each) { return each.at("id"); });
+    ASSERT_NE(node, stored.end());
+    // The map opens a little after the start.
+    const DateTime due = ParseIsoText(node->at("nextClaimTime").get<std::string>()).value();
+    EXPECT_GE(due, start + std::chrono::seconds(300));
+    EXPECT_LE(due, start + std::chrono::seconds(310));
+
+    Start();
+    game->host.GetClock().SetUtcNow(due);
+    game->world.OpenScene("Garage");
+    Hand again(*game);
+    again.Click("Buttons/Play");
+    EXPECT_TRUE(again.Shows("Nodes/Reward1/Progress"));
 }
 
 TEST_F(ProfileTest, AnIdOfNothingThatTheGameHoldsIsIgnoredAndNamed) {

@@ -130,6 +130,7 @@ public:
     }
 
     CareerRewardNode& FirstReward() { return At<CareerRewardNode>("Nodes/Reward1"); }
+    CareerCarNode& FirstCar() { return At<CareerCarNode>("Nodes/Hornet"); }
 
     void ExpectTheRewardPaid() {
         EXPECT_EQ(inventory.currencies.Coins(), coinsBefore + FirstReward().GetRewardCoins());
@@ -191,6 +192,28 @@ public:
     static std::string Name(const testing::TestParamInfo<Row>& row) { return RowName(row.param.name); }
 };
 
+/// A press that claims, and what it gives: a row both of the early presses and of the presses twice.
+struct ClaimCase {
+    PressesTest::Case press;
+    PressesTest::Change given;
+};
+
+const ClaimCase claims[] = {
+    {{"the gift", [](auto& test) { test.MakeTheGiftDue(); }, {"Corner/Gift", "Window/Accept"}},
+     [](auto& test) { test.ExpectTheGiftGiven(); }},
+    {{"a daily task", [](auto& test) { test.FinishATask(); }, {"Buttons/Tasks", "TaskRow/Claim"}},
+     [](auto& test) { test.ExpectTheTaskPaid(); }},
+    {{"a reward on the map", [](auto& test) { test.OpenTheFirstReward(); }, {"Buttons/Play", "Reward1/Progress"}},
+     [](auto& test) { test.ExpectTheRewardPaid(); }},
+};
+
+/// The rows, followed by one for each claim.
+template <class Row>
+std::vector<Row> WithClaims(std::vector<Row> rows) {
+    for (const ClaimCase& claim : claims) rows.push_back({claim.press, claim.given});
+    return rows;
+}
+
 /// The press once the control shows its state, and what it then took.
 struct EarlyCase : PressesTest::Case {
     /// What a press on the control takes once it shows; none when it takes nothing then either.
@@ -222,30 +245,22 @@ TEST_P(EarlyPresses, APressThatLandsBeforeItsScreenHasShownItsStateTakesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, EarlyPresses,
-    testing::Values(
-        EarlyCase{{"an upgrade without the coins or cards",
-                   [](auto& test) { test.SetUpgrade(2, 10, 0); },
-                   {"Buttons/Garage", "Sheet/Upgrade"}},
-                  {}},
-        EarlyCase{{"an upgrade at the top level",
-                   [](auto& test) { test.SetUpgrade(8, 9999, 999); },
-                   {"Buttons/Garage", "Sheet/Upgrade"}},
-                  {},
-                  [](auto& test) { test.SetUpgrade(9, 9999, 999); }},
-        EarlyCase{{"an upgrade that is paid for",
-                   [](auto& test) { test.SetUpgrade(2, 9999, 999); },
-                   {"Buttons/Garage", "Sheet/Upgrade"}},
-                  [](auto& test) { test.ExpectUpgradedFrom(2, 9999, 999); }},
-        EarlyCase{{"the gift", [](auto& test) { test.MakeTheGiftDue(); }, {"Corner/Gift", "Window/Accept"}},
-                  [](auto& test) { test.ExpectTheGiftGiven(); }},
-        EarlyCase{{"a daily task", [](auto& test) { test.FinishATask(); }, {"Buttons/Tasks", "TaskRow/Claim"}},
-                  [](auto& test) { test.ExpectTheTaskPaid(); }},
-        EarlyCase{{"a reward on the map",
-                   [](auto& test) { test.OpenTheFirstReward(); },
-                   {"Buttons/Play", "Reward1/Progress"}},
-                  [](auto& test) { test.ExpectTheRewardPaid(); }},
-        EarlyCase{{"the coins of the cheats", [](auto&) {}, {"Cheats/Panel", "Actions/Inventory", "Coins/Add100"}},
-                  [](auto& test) { EXPECT_EQ(test.inventory.currencies.Coins(), test.coinsBefore + 100); }}),
+    testing::ValuesIn(WithClaims<EarlyCase>(
+        {EarlyCase{{"an upgrade without the coins or cards",
+                    [](auto& test) { test.SetUpgrade(2, 10, 0); },
+                    {"Buttons/Garage", "Sheet/Upgrade"}},
+                   {}},
+         EarlyCase{{"an upgrade at the top level",
+                    [](auto& test) { test.SetUpgrade(8, 9999, 999); },
+                    {"Buttons/Garage", "Sheet/Upgrade"}},
+                   {},
+                   [](auto& test) { test.SetUpgrade(9, 9999, 999); }},
+         EarlyCase{{"an upgrade that is paid for",
+                    [](auto& test) { test.SetUpgrade(2, 9999, 999); },
+                    {"Buttons/Garage", "Sheet/Upgrade"}},
+                   [](auto& test) { test.ExpectUpgradedFrom(2, 9999, 999); }},
+         EarlyCase{{"the coins of the cheats", [](auto&) {}, {"Cheats/Panel", "Actions/Inventory", "Coins/Add100"}},
+                   [](auto& test) { EXPECT_EQ(test.inventory.currencies.Coins(), test.coinsBefore + 100); }}})),
     EarlyPresses::Name);
 
 struct TwiceCase : PressesTest::Case {
@@ -262,35 +277,29 @@ TEST_P(PressesTwice, AControlPressedTwiceInOneFrameTakesOnce) {
     c.check(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, PressesTwice,
-    testing::Values(
-        TwiceCase{
-            {"an upgrade that is paid for once",
-             [](auto& test) { test.SetUpgrade(2, test.Price(2).currencyToUpgrade, test.Price(2).cardsToNextLevel); },
-             {"Buttons/Garage", "Sheet/Upgrade"}},
-            [](auto& test) {
-                test.ExpectUpgradedFrom(2, test.Price(2).currencyToUpgrade, test.Price(2).cardsToNextLevel);
-            }},
-        TwiceCase{{"the gift", [](auto& test) { test.MakeTheGiftDue(); }, {"Corner/Gift", "Window/Accept"}},
-                  [](auto& test) { test.ExpectTheGiftGiven(); }},
-        TwiceCase{{"a daily task", [](auto& test) { test.FinishATask(); }, {"Buttons/Tasks", "TaskRow/Claim"}},
-                  [](auto& test) { test.ExpectTheTaskPaid(); }},
-        TwiceCase{{"a reward on the map",
-                   [](auto& test) { test.OpenTheFirstReward(); },
-                   {"Buttons/Play", "Reward1/Progress"}},
-                  [](auto& test) { test.ExpectTheRewardPaid(); }},
-        TwiceCase{{"the lock of an unlocked car",
-                   [](auto& test) {
-                       EXPECT_TRUE(test.inventory.cars.UnlockCar(CAR_LIGHT_1));
-                       EXPECT_TRUE(test.inventory.cars.SetCarLevel(CAR_LIGHT_1, 6));
-                   },
-                   {"Cheats/Panel", "Actions/Inventory", "Tabs/Cars", "CAR_LIGHT_1/LockToggle"}},
-                  [](auto& test) {
-                      EXPECT_EQ(test.inventory.cars.GetCarLevel(CAR_LIGHT_1), 6);
-                      EXPECT_TRUE(test.inventory.cars.IsUnlocked(CAR_LIGHT_1));
-                  }}),
-    PressesTwice::Name);
+INSTANTIATE_TEST_SUITE_P(Controls, PressesTwice,
+                         testing::ValuesIn(WithClaims<TwiceCase>(
+                             {TwiceCase{{"an upgrade that is paid for once",
+                                         [](auto& test) {
+                                             test.SetUpgrade(2, test.Price(2).currencyToUpgrade,
+                                                             test.Price(2).cardsToNextLevel);
+                                         },
+                                         {"Buttons/Garage", "Sheet/Upgrade"}},
+                                        [](auto& test) {
+                                            test.ExpectUpgradedFrom(2, test.Price(2).currencyToUpgrade,
+                                                                    test.Price(2).cardsToNextLevel);
+                                        }},
+                              TwiceCase{{"the lock of an unlocked car",
+                                         [](auto& test) {
+                                             EXPECT_TRUE(test.inventory.cars.UnlockCar(CAR_LIGHT_1));
+                                             EXPECT_TRUE(test.inventory.cars.SetCarLevel(CAR_LIGHT_1, 6));
+                                         },
+                                         {"Cheats/Panel", "Actions/Inventory", "Tabs/Cars", "CAR_LIGHT_1/LockToggle"}},
+                                        [](auto& test) {
+                                            EXPECT_EQ(test.inventory.cars.GetCarLevel(CAR_LIGHT_1), 6);
+                                            EXPECT_TRUE(test.inventory.cars.IsUnlocked(CAR_LIGHT_1));
+                                        }}})),
+                         PressesTwice::Name);
 
 struct UndueCase {
     const char* name;
@@ -330,6 +339,8 @@ INSTANTIATE_TEST_SUITE_P(Claims, UndueClaims,
                                                        test.FirstReward().Claim();
                                                    },
                                                    [](auto& test) { test.FirstReward().Claim(); }},
+                                         UndueCase{"a car that is not open", [](auto& test) { test.OpenTheMap(); },
+                                                   [](auto& test) { test.FirstCar().Claim(); }},
                                          UndueCase{"the finish that is not open", [](auto& test) { test.OpenTheMap(); },
                                                    [](auto& test) { test.Finish().Claim(); }},
                                          UndueCase{"the finish once more",

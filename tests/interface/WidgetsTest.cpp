@@ -104,17 +104,21 @@ children:
             components: {Rect: {anchor: TopEdge, size: [0, 2000]}}
             children: [{name: Go, base: UI/PrimaryButton.prefab, components: {Rect: {anchor: Top, at: [0, -100]}}}])";
     int clicks = 0;
-    const std::tuple<const char*, Input, std::function<bool()>> inputs[] = {
-        {"a press", Input::Press, [&] { return clicks > 0; }},
-        {"a hover", Input::Hover,
+    const auto scrolled = [&] { return At<Rect>("Content").position.y > 1; };
+    // A button takes no wheel, which goes on to the view; below the button the view takes it first.
+    const Vec2 middle(0.5f);  // Of the control's frame.
+    const std::tuple<const char*, Input, const char*, Vec2, std::function<bool()>> inputs[] = {
+        {"a press", Input::Press, "Go", middle, [&] { return clicks > 0; }},
+        {"a hover", Input::Hover, "Go", middle,
          [&] {
              Look look;
              At<Button>("Go").Restyle(look);
              return look.tint.r > 1;
          }},
-        {"a wheel", Input::Wheel, [&] { return At<Rect>("Content").position.y > 1; }},
+        {"a wheel over a button", Input::Wheel, "Go", middle, scrolled},
+        {"a wheel over the view", Input::Wheel, "View", Vec2(0.5f, 0.1f), scrolled},
     };
-    for (const auto& [name, input, took] : inputs) {
+    for (const auto& [name, input, over, spot, took] : inputs) {
         for (const bool screenIsNew : {false, true}) {
             SCOPED_TRACE(fmt::format("{} {}", name, screenIsNew ? "under a new screen" : "on a new control"));
             SceneObject& root = game.InstantiateText(tree);
@@ -124,14 +128,15 @@ children:
             }
             clicks = 0;
             const Subscription counting = At<Button>("Go").onClick.Subscribe([&] { ++clicks; });
-            const Vec2 middle = PixelOf("Go");
+            const Frame frame = FrameOf(At(over));
+            const Vec2 pixel = frame.ToScreen(frame.box.At(spot));
             EXPECT_FALSE(ui.ClickPoint(At("Go")));
-            SendInput(input, middle);
+            SendInput(input, pixel);
             game.Run(0.2f);
             EXPECT_FALSE(took());
 
             EXPECT_TRUE(ui.ClickPoint(At("Go")));
-            SendInput(input, middle);
+            SendInput(input, pixel);
             game.Run(0.2f);
             EXPECT_TRUE(took());
             root.Destroy();

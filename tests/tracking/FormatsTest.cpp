@@ -198,11 +198,21 @@ TEST(ValueMap, SetsFindsAndWritesEveryKeyOnBothSidesOfItsIndex) {
             map.Set(keys.back(), i);
         }
         ValueMap copy = map;
+        // Assigned over a map with an index of its own, directly and as a set is replaced in a store.
+        ValueMap assigned = map;
+        Value replaced = map;
         for (int i = 0; i < count; ++i) map.Set(keys[i], i + 1000);
         for (int i = 0; i < count; ++i) json += fmt::format("{}\"k{}\":{}", i == 0 ? "{" : ",", i, i + 1000);
         copy.Set("new", 1);
-        for (const auto& [what, checked, first] : {std::tuple("set again", &map, 1000), {"copied", &copy, 0}}) {
-            EXPECT_EQ(checked->size(), static_cast<size_t>(count) + (checked == &copy)) << what << count;
+        assigned = copy;
+        replaced = Value(copy);
+        for (const auto& [what, checked, first] : {std::tuple("set again", static_cast<const ValueMap*>(&map), 1000),
+                                                   {"copied", &copy, 0},
+                                                   {"assigned", &assigned, 0},
+                                                   {"replaced", &replaced.Get<ValueMap>(), 0}}) {
+            const bool added = checked != &map;
+            EXPECT_EQ(checked->size(), static_cast<size_t>(count) + added) << what << count;
+            EXPECT_EQ(checked->Find("new") != nullptr, added) << what << count;
             for (int i = 0; i < count; ++i) {
                 const Value* found = checked->Find(keys[i]);
                 ASSERT_TRUE(found) << what << count << keys[i];

@@ -72,6 +72,24 @@ TEST_F(Policy, TellsFirstLaunchResumeLaunchCrashAndRestartApart) {
                                   "1wh=0 ax=100006 ta=106370 1gb=0 1gj=0 "}));
 }
 
+TEST_F(Policy, AStoreThatItsWriterCouldNotWriteAgainGivesWayOnceAndTheNextLaunchIsAnOrdinaryOne) {
+    // Each number is written again as "1e+15", so that the file written would be 19,001 bytes longer than the bound.
+    std::string numbers = "1e15";
+    for (int count = 1; count < 19'001; ++count) numbers += ",1e15";
+    const std::string rest = R"(,"v":[)" + numbers + "]";
+    const std::string text = R"({"s":{"t":")" + std::string(1'048'563 - 14 - rest.size(), 'x') + '"' + rest + "}}";
+    WriteBytes(folder.path / "events.bin", XXTEA::EncryptSafe(AsBytes(text), {'e', 'v', 'e', 'n'}));
+    LogCapture console;
+    for (int launch = 0; launch < 3; ++launch) LaunchWithPolicy();
+    EXPECT_EQ(
+        console.Take(LogLevel::Warning),
+        Texts{"[Tracking.KeyValueStorage] Stored sets are dropped, as the file of them would not be read again: s"});
+    group.reset();
+    Texts launchTypes;
+    for (const std::string& fields : Sent(51856)) launchTypes.push_back(fields.substr(fields.find("ta="), 9));
+    EXPECT_EQ(launchTypes, (Texts{"ta=100002", "ta=100003", "ta=100003"}));
+}
+
 TEST_F(Policy, SendsTheDeviceOnceARunAndWhenItChanges) {
     LaunchWithPolicy();
     tracker->Suspend();
@@ -190,9 +208,14 @@ TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
         const std::string failure = FailureOf([&] { set.Set("v", value); });
         EXPECT_EQ(failure, refusal.empty() ? "" : "Value of 'v' in 's' is not stored: " + refusal) << what;
         set.Save();
+        // A refusal costs its value alone: the next set, of another set, is taken.
+        if (!refusal.empty()) {
+            EXPECT_EQ(FailureOf([&] { store.Get("k").Set("b", "later").Save(); }), "") << what;
+        }
 
         GlobalKeyValueStorage nextRun(folder.path);
         EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("a"), "kept") << what;
+        EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("b"), refusal.empty() ? "" : "later") << what;
         EXPECT_TRUE(nextRun.Get("s").GetAs<RawValue>("v").value == (refusal.empty() ? value : "")) << what;
     }
 }

@@ -82,16 +82,23 @@ void SaveManager::Commit() {
     try {
         return file->Commit();
     } catch (const UnreadableSaveError& error) {
+        // What a commit does not write stays, for a chunk that is registered later and for the next commit.
+        SaveObject held = file->Held();
         std::vector<std::string_view> owned;
         for (const ISaveable* chunk : chunks) {
             WriteChunk(*chunk);
             owned.push_back(EnumName(chunk->Type()));
         }
         const std::vector<std::string> dropped = file->DropAllBut(owned);
+        try {
+            file->Commit();
+        } catch (const std::exception&) {
+            file->Restore(std::move(held));
+            throw;
+        }
         LogWarning("What the save holds unread is dropped{}, as {}",
                    dropped.empty() ? "" : fmt::format(" ({})", fmt::join(dropped, ", ")), error.what());
     }
-    file->Commit();
 }
 
 bool SaveManager::WriteChunk(const ISaveable& chunk) {

@@ -110,6 +110,14 @@ std::vector<std::string> SaveStore::DropAllBut(std::span<const std::string_view>
     return dropped;
 }
 
+SaveObject SaveStore::Held() const {
+    return *root;
+}
+
+void SaveStore::Restore(SaveObject held) {
+    *root = std::move(held);
+}
+
 void SaveStore::Commit() {
     SetUnreadableAside();
     const std::string text = root->dump();

@@ -32,6 +32,9 @@ public:
     void Clear();
     /// Drops every key but those named, and answers those it dropped. The file keeps them until the next commit.
     std::vector<std::string> DropAllBut(std::span<const std::string_view> kept);
+    /// All that it holds, which Restore puts back.
+    [[nodiscard]] SaveObject Held() const;
+    void Restore(SaveObject held);
 
     /// Throws UnreadableSaveError when the next start would not read the save, and std::system_error when the file
     /// cannot be written. Either leaves the last commit whole.

@@ -50,6 +50,11 @@ void CareerRewardNode::Describe(Type<CareerRewardNode>& type) {
         .Operation("Claim", &CareerRewardNode::Claim);
 }
 
+void CareerRewardNode::Setup(CareerSeason& season, NodeState& savedState) {
+    savedState.nextClaimTime = clock->DueWithin(savedState.nextClaimTime, FromSeconds(refreshTime));
+    CareerNode::Setup(season, savedState);
+}
+
 void CareerRewardNode::Claim() {
     if (State() != States::Unlocked) return;
     const auto criterion = static_cast<IncomeCriteria>(Cell(CAREER_MISSIONS::Params::TRACKING_ID));

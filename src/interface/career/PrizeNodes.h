@@ -47,6 +47,8 @@ class CareerRewardNode final : public CareerNode {
 public:
     static void Describe(Type<CareerRewardNode>& type);
     void Construct(Clock& injected) { clock = &injected; }
+    /// Its state marks the career, so that the time of its next claim is saved as it is read.
+    void Setup(CareerSeason& season, NodeState& savedState) override;
 
     [[nodiscard]] bool IsLocked() const override { return !IsReachable() || IsWaitingForPrevious(); }
     [[nodiscard]] int GetRewardCoins() const { return Cell(CAREER_MISSIONS::Params::UNLOCK); }

@@ -43,7 +43,7 @@ void TimeGiftManager::Write(SaveObject& writer) const {
 void TimeGiftManager::Read(const SaveObject& reader, int version) {
     constexpr int firstVersionWithThisGift = 4;
     if (version < firstVersionWithThisGift) return StartCountdownFromNow();
-    awardTimeStamp = FromSavedTime(reader.at("awardTime"));
+    awardTimeStamp = clock.DueWithin(FromSavedTime(reader.at("awardTime")), hourDelay);
     isClaimed = reader.at("isClaimed").get<bool>();
 }
 

@@ -1,9 +1,10 @@
 #include "tracking/policy/KeyValueStorage.h"
 
 #include <fcntl.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "tracking/core/Exceptions.h"
 #include "tracking/core/Json.h"
@@ -32,6 +33,59 @@ void CheckLoadable(const ValueMap& sets) {
     if (CheckReadable(sets, 0, 0) > maxStorageSize && JsonLength(sets) > maxStorageSize) {
         throw InvalidDataException(fmt::format("the stored values would take more than {} bytes", maxStorageSize));
     }
+}
+
+/// What a set takes in the file: its name, a colon, its values and a comma.
+size_t MemberLength(const ValueMap::Entry& set) {
+    return JsonLength(set.key) + 1 + JsonLength(set.value.Get<ValueMap>()) + 1;
+}
+
+/// The sets without the largest, as many as it takes to bring `length` within the bound. Adds the names of those it
+/// leaves out to `dropped`.
+ValueMap WithoutLargest(const ValueMap& sets, size_t length, std::vector<std::string>& dropped) {
+    std::vector<std::pair<size_t, size_t>> largestFirst;
+    for (const ValueMap::Entry& set : sets) largestFirst.emplace_back(MemberLength(set), &set - sets.begin());
+    std::ranges::sort(largestFirst, std::greater());
+    std::vector<bool> isDropped(sets.size());
+    for (const auto& [setLength, place] : largestFirst) {
+        if (length <= maxStorageSize) break;
+        length -= setLength;
+        isDropped[place] = true;
+    }
+    ValueMap rest;
+    for (const ValueMap::Entry& set : sets) {
+        if (isDropped[&set - sets.begin()]) {
+            dropped.push_back(set.key);
+        } else {
+            rest.Set(set.key, set.value);
+        }
+    }
+    return rest;
+}
+
+bool IsLoadable(const ValueMap& sets) {
+    try {
+        CheckLoadable(sets);
+        return true;
+    } catch (const InvalidDataException&) {
+        return false;
+    }
+}
+
+/// The sets as they are read when their file can be read again; otherwise without the largest, as few as it takes, or
+/// without all where their count of values keeps the rest from being read. So what the store reads it can write again.
+ValueMap Writable(ValueMap sets) {
+    if (IsLoadable(sets)) return sets;
+    std::vector<std::string> dropped;
+    ValueMap rest = WithoutLargest(sets, JsonLength(sets), dropped);
+    if (!IsLoadable(rest)) {
+        dropped.clear();
+        rest = WithoutLargest(sets, SIZE_MAX, dropped);
+    }
+    Logger()
+        .SubLogger("KeyValueStorage")
+        .Warning("Stored sets are dropped, as the file of them would not be read again: {}", fmt::join(dropped, ", "));
+    return rest;
 }
 
 }  // namespace
@@ -89,7 +143,7 @@ ValueMap KeyValueStorage::Load() const {
         XXTEA::Decrypt(bytes, cryptoKey);
         const ValueMap sets = ParseJson(AsText(bytes)).Get<ValueMap>();
         const auto isSet = [](const ValueMap::Entry& entry) { return entry.value.If<ValueMap>() != nullptr; };
-        if (std::ranges::all_of(sets, isSet)) return sets;
+        if (std::ranges::all_of(sets, isSet)) return Writable(sets);
         throw InvalidDataException("A stored set is no map");
     } catch (const std::system_error& failure) {
         if (FindLeaseWaitGivenUp(failure)) throw;

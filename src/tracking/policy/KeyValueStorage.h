@@ -64,7 +64,9 @@ public:
     ~ValueSetTransaction() { Save(); }
 };
 
-/// Named sets of values in one enciphered file. A file that cannot be read counts as empty. Safe on any thread.
+/// Named sets of values in one enciphered file. A file that cannot be read counts as empty. Of a file whose sets would
+/// take it past what its next open reads as they are written again, the largest are dropped as it is read, and logged,
+/// so that what the store reads it can write. Safe on any thread.
 class KeyValueStorage {
 public:
     KeyValueStorage(std::string_view name, const Path& folder);
