@@ -220,6 +220,25 @@ TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
     }
 }
 
+TEST(KeyValueStorage, ANewSetThatAFullStoreCannotHoldKeepsNoOtherFromBeingSet) {
+    // Six bytes short of the bound: an empty set would take nine.
+    const std::string around = R"({"k":{"a":"kept"},"s":{"v":""}})";
+    const TemporaryFolder folder;
+    GlobalKeyValueStorage(folder.path).Get("s").Set("v", std::string((1 << 20) - around.size() - 6, 'x')).Save();
+    GlobalKeyValueStorage store(folder.path);
+    store.Get("k").Set("a", "kept").Save();
+    EXPECT_TRUE(store.Get("new").IsEmpty());
+    EXPECT_EQ(FailureOf([&] { store.Get("k").Set("a", "kept!").Save(); }), "");
+    EXPECT_EQ(FailureOf([&] { store.Get("new").Set("b", "far too long"); }),
+              "Value of 'b' in 'new' is not stored: the stored values would take more than 1048576 bytes");
+    store.Get("s").Set("v", "");
+    EXPECT_EQ(FailureOf([&] { store.Get("new").Set("b", 1).Save(); }), "");
+
+    GlobalKeyValueStorage nextRun(folder.path);
+    EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("a"), "kept!");
+    EXPECT_EQ(nextRun.Get("new").GetAs("b", 0), 1);
+}
+
 TEST(KeyValueStorage, IgnoresAFileOfTooManyValuesOrOneBehindALink) {
     const TemporaryFolder folder;
     const TemporaryFolder outside;

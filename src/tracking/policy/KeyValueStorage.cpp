@@ -92,19 +92,16 @@ ValueMap Writable(ValueMap sets) {
 
 bool ValueSet::IsEmpty() const {
     const std::scoped_lock lock(parent.mutex);
-    return parent.data[name].Get<ValueMap>().empty();
+    return parent.ValuesOf(name).empty();
 }
 
 ValueSet& ValueSet::Set(std::string_view key, Value value) {
     const std::scoped_lock lock(parent.mutex);
-    const ValueMap before = parent.data[name].Get<ValueMap>();
-    ValueMap values = before;
+    ValueMap values = parent.ValuesOf(name);
     values.Set(key, std::move(value));
-    parent.data.Set(name, std::move(values));
     try {
-        CheckLoadable(parent.data);
+        parent.Put(name, std::move(values));
     } catch (const InvalidDataException& refusal) {
-        parent.data.Set(name, before);
         throw InvalidDataException(fmt::format("Value of '{}' in '{}' is not stored: {}", key, name, refusal.what()));
     }
     isDirty = true;
@@ -117,7 +114,7 @@ void ValueSet::Save() const {
 
 std::optional<Value> ValueSet::Find(std::string_view key) const {
     const std::scoped_lock lock(parent.mutex);
-    const Value* value = parent.data[name].Get<ValueMap>().Find(key);
+    const Value* value = parent.ValuesOf(name).Find(key);
     if (!value) return std::nullopt;
     return std::optional<Value>(std::in_place, *value);
 }
@@ -132,8 +129,37 @@ KeyValueStorage::KeyValueStorage(std::string_view name, const Path& folder)
 
 ValueSet KeyValueStorage::GetValueSet(std::string_view name) {
     const std::scoped_lock lock(mutex);
-    if (!data.Find(name)) data.Set(name, ValueMap());
+    try {
+        if (!data.Find(name)) Put(name, ValueMap());
+    } catch (const InvalidDataException&) {
+        // Near the bound even an empty set would keep the file from being read: it waits for its first value.
+    }
     return {*this, name};
+}
+
+const ValueMap& KeyValueStorage::ValuesOf(std::string_view name) const {
+    static const ValueMap none;
+    const Value* set = data.Find(name);
+    return set ? set->Get<ValueMap>() : none;
+}
+
+void KeyValueStorage::Put(std::string_view name, ValueMap values) {
+    if (const Value* stored = data.Find(name)) {
+        ValueMap before = stored->Get<ValueMap>();
+        data.Set(name, std::move(values));
+        try {
+            CheckLoadable(data);
+        } catch (const InvalidDataException&) {
+            data.Set(name, std::move(before));
+            throw;
+        }
+    } else {
+        // A map cannot lose a key, so a new set is tried on a copy; a store gets few of them in a run.
+        ValueMap sets = data;
+        sets.Set(name, std::move(values));
+        CheckLoadable(sets);
+        data = std::move(sets);
+    }
 }
 
 ValueMap KeyValueStorage::Load() const {

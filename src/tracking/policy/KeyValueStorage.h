@@ -71,6 +71,8 @@ class KeyValueStorage {
 public:
     KeyValueStorage(std::string_view name, const Path& folder);
 
+    /// A set that is missing is made empty, and so written with the next store, unless the file could then not be
+    /// read: then it is made with its first value that fits.
     [[nodiscard]] ValueSet GetValueSet(std::string_view name);
 
 private:
@@ -78,6 +80,11 @@ private:
 
     [[nodiscard]] ValueMap Load() const;
     void Store() const;
+    /// The values of the set, none where it is missing.
+    [[nodiscard]] const ValueMap& ValuesOf(std::string_view name) const;
+    /// Replaces or adds the set, unless the file would then not be read: an InvalidDataException, and the store as
+    /// it was.
+    void Put(std::string_view name, ValueMap values);
 
     const Path storagePath;
     const XXTEA::Key cryptoKey;

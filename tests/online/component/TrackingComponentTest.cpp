@@ -228,10 +228,8 @@ TEST_F(TrackingComponentTest, GoesOnlineWithWhatAFullStoreCannotRemember) {
     EXPECT_EQ(component->Kvid(), "4711");
     component.reset();
     EXPECT_EQ(log.Take(LogLevel::Warning), (std::vector{Unremembered("datacenter"), Unremembered("kvid")}));
-    std::vector<std::string> errors = log.Take(LogLevel::Error);
-    std::ranges::sort(errors);
-    EXPECT_EQ(errors, (std::vector{"Device info is not stored: " + Refused("di", "di.props"),
-                                   "Launch state is not stored: " + Refused("IsStoredOnDispose", "launch.props")}));
+    // The launch state fits, as the sets that stay empty take no room.
+    EXPECT_EQ(log.Take(LogLevel::Error), (std::vector{"Device info is not stored: " + Refused("di", "di.props")}));
     EXPECT_TRUE(tracking::GlobalKeyValueStorage(data.path).Get("k").GetAs<std::string>("a") == kept);
 }
 
