@@ -64,7 +64,7 @@ int main(int argumentCount, char** arguments) {
         const auto line = ossmark::CommandLine::Parse(argumentCount, arguments);
         return line ? ossmark::Play(*line) : 0;
     } catch (const ossmark::QuitEndedWait& ended) {
-        // At the start, before anything was written: it ends as a quit does.
+        // As at the start, while a lease holds up a file: nothing was written in place of what it left unread.
         fmt::print(stderr, "ossmark: {}\n", ended.what());
         return 0;
     } catch (const std::exception& error) {
