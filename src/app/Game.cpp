@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
+#include "foundation/save/SaveManager.h"
 
 namespace ossmark {
 namespace {
@@ -43,9 +44,11 @@ Game::Game(Host& host, BuildSettings buildSettings)
     world.OpenProject("Project.prefab");
 }
 
-void Game::Run() {
+bool Game::Run() {
     world.OpenScene("Boot");
     while (!world.IsQuitting()) world.RunFrame();
+    const SaveManager* save = world.ProjectContainer().TryResolve<SaveManager>();
+    return !save || !save->HasUnsavedProgress();
 }
 
 }  // namespace ossmark

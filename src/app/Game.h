@@ -10,8 +10,8 @@ class Game {
 public:
     Game(Host& host, BuildSettings settings);
 
-    /// From the boot scene until the application quits.
-    void Run();
+    /// From the boot scene until the application quits. False when the quit's save left progress unwritten.
+    [[nodiscard]] bool Run();
 
     BuildSettings settings;
     World world;

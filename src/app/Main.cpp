@@ -2,7 +2,6 @@
 #include <fmt/core.h>
 
 #include <csignal>
-#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -27,27 +26,31 @@ void OverrideSettings(BuildSettings& settings, const Path& file) {
     try {
         settings.Override(file, FileKind::RegularOrStream);
     } catch (const std::exception& error) {
-        if (FindLeaseWaitGivenUp(error)) throw;
         throw std::runtime_error(fmt::format("--settings: {}", error.what()));
     }
 }
 
-/// None when a quit was asked for meanwhile, as it may be while a lease holds up a file.
-std::optional<BuildSettings> ReadSettings(const CommandLine& line) {
-    QuitSignals signals;
+/// While a signal is a quit, which ends every wait for them.
+BuildSettings ReadSettings(const CommandLine& line) {
+    const QuitSignals signals;
     BuildSettings settings = BuildSettings::Load();
     if (!line.settingsFile.empty()) OverrideSettings(settings, line.settingsFile);
-    if (signals.Take()) return std::nullopt;
     return settings;
 }
 
-void Play(const CommandLine& line) {
-    std::optional<BuildSettings> settings = ReadSettings(line);
-    if (!settings) return;
-    settings->cheats = line.cheats;
+/// The exit status of a quit whose save failed, so that the progress of the run is known to be lost.
+constexpr int unsavedExitStatus = 3;
+
+int Play(const CommandLine& line) {
+    BuildSettings settings = ReadSettings(line);
+    if (Quitting::HasBegun()) return 0;
+    settings.cheats = line.cheats;
     const File claim = ClaimDataFolder(line.dataFolder);
+    // Until the game reads what it would write, a signal ends it at once, as it ends other programs: nothing is lost,
+    // and the waits inside the display's libraries, such as for the file that XAUTHORITY names, hear no quit.
     DesktopHost host(line.dataFolder, line.window);
-    Game(host, std::move(*settings)).Run();
+    const QuitSignals signals;
+    return Game(host, std::move(settings)).Run() ? 0 : unsavedExitStatus;
 }
 
 }  // namespace
@@ -58,14 +61,13 @@ int main(int argumentCount, char** arguments) {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        if (const auto line = ossmark::CommandLine::Parse(argumentCount, arguments)) ossmark::Play(*line);
+        const auto line = ossmark::CommandLine::Parse(argumentCount, arguments);
+        return line ? ossmark::Play(*line) : 0;
+    } catch (const ossmark::QuitEndedWait& ended) {
+        // As at the start, while a lease holds up a file: nothing was written in place of what it left unread.
+        fmt::print(stderr, "ossmark: {}\n", ended.what());
         return 0;
     } catch (const std::exception& error) {
-        // A quit asked for while a lease held up a file at the start: it ends as a quit does, with nothing written.
-        if (const ossmark::LeaseWaitGivenUp* givenUp = ossmark::FindLeaseWaitGivenUp(error)) {
-            fmt::print(stderr, "ossmark: {}\n", givenUp->what());
-            return 0;
-        }
         fmt::print(stderr, "ossmark: {}\n", error.what());
         return 1;
     }

@@ -2,14 +2,13 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <exception>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -25,13 +24,14 @@ Path MakeTemporaryFolder() {
     return name;
 }
 
-std::atomic<bool> leaseWaitsGiveUp = false;
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
-
-constexpr auto leaseRetryPeriod = std::chrono::milliseconds(10);
-
 bool Writes(int flags) {
     return (flags & O_ACCMODE) != O_RDONLY;
+}
+
+bool IsStream(int descriptor) {
+    struct stat status {};
+    fstat(descriptor, &status);
+    return S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || S_ISCHR(status.st_mode);
 }
 
 // A folder cannot be written over or removed as a file can, so one at a name that the game writes would stop it.
@@ -43,27 +43,27 @@ void SetFolderAside(const Path& name) {
 
 }  // namespace
 
-File::File(Path path, int flags, FileKind kind) : path(std::move(path)), descriptor(Open(flags, kind)) {}
+File::File(Path path, int flags, FileKind kind)
+    : path(std::move(path)), descriptor(Open(flags, kind)), isStream(IsStream(descriptor)) {}
 
 // Where only a regular file will do, O_NONBLOCK keeps a FIFO from holding up the open until a peer comes: such an
 // open to write fails with ENXIO. A regular file under a lease answers EWOULDBLOCK instead of waiting, and the kernel
 // asks the holder to give the lease up, or breaks it after `lease-break-time`. The open is tried again until then, a
 // little at a time, so that the application can still quit. The descriptor then reads and writes as a blocking one.
-// A stream that the user names is waited on, as any reader of a named pipe waits for its writer; a regular file that
-// the user names is opened as any other, so that a quit still ends its lease wait.
+// A stream that the user names is opened to read at once, even a named pipe that has no writer yet, and stays
+// non-blocking: its reads wait, and hear a quit. A regular file that the user names is opened as any other.
 int File::Open(int flags, FileKind kind) const {
     if (Writes(flags)) flags |= O_NOFOLLOW;
     std::error_code unknown;
     const bool regular = kind == FileKind::Regular || std::filesystem::is_regular_file(path, unknown);
-    flags |= O_CLOEXEC | (regular ? O_NONBLOCK : 0);
+    flags |= O_CLOEXEC | (regular || !Writes(flags) ? O_NONBLOCK : 0);
     int opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
     while (opened < 0 && errno == EWOULDBLOCK) {
-        if (leaseWaitsGiveUp) {
-            throw LeaseWaitGivenUp(
-                std::make_error_code(std::errc::operation_canceled),
+        if (Quitting::HasBegun()) {
+            throw QuitEndedWait(
                 fmt::format("cannot open {}, as a lease holds it up while the application quits", path.string()));
         }
-        std::this_thread::sleep_for(leaseRetryPeriod);
+        std::this_thread::sleep_for(Quitting::checkPeriod);
         opened = TEMP_FAILURE_RETRY(open(path.c_str(), flags, 0600));
     }
     if (opened < 0 && errno == ENXIO) Refuse(std::errc::invalid_argument, "open", "it is not a regular file");
@@ -73,7 +73,7 @@ int File::Open(int flags, FileKind kind) const {
     if (opened < 0) Fail("open");
     try {
         CheckKind(opened, flags, kind);
-        if (fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0) Fail("set up");
+        if (!IsStream(opened) && fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0) Fail("set up");
     } catch (...) {
         close(opened);
         throw;
@@ -91,7 +91,8 @@ void File::CheckKind(int opened, int flags, FileKind kind) const {
     if (!expected) Refuse(std::errc::invalid_argument, "open", "it is not a regular file");
 }
 
-File::File(File&& other) noexcept : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)) {}
+File::File(File&& other) noexcept
+    : path(std::move(other.path)), descriptor(std::exchange(other.descriptor, -1)), isStream(other.isStream) {}
 
 File::~File() {
     if (descriptor >= 0) close(descriptor);
@@ -100,12 +101,25 @@ File::~File() {
 size_t File::Read(std::span<uint8_t> buffer) {
     size_t done = 0;
     while (done < buffer.size()) {
+        if (isStream) AwaitInput();
         const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, buffer.data() + done, buffer.size() - done));
+        if (count < 0 && errno == EAGAIN) continue;
         if (count < 0) Fail("read");
         if (count == 0) break;
         done += count;
     }
     return done;
+}
+
+// Also until a named pipe has its first writer, whom a read that does not wait would take for its end.
+void File::AwaitInput() const {
+    pollfd watched{.fd = descriptor, .events = POLLIN, .revents = 0};
+    while (TEMP_FAILURE_RETRY(poll(&watched, 1, Quitting::checkPeriod.count())) == 0) {
+        if (Quitting::HasBegun()) {
+            throw QuitEndedWait(
+                fmt::format("cannot read {}, as it gives nothing while the application quits", path.string()));
+        }
+    }
 }
 
 void File::Write(ByteView bytes) {
@@ -163,23 +177,6 @@ void File::Refuse(std::errc error, std::string_view action, std::string_view rea
 void File::Fail(std::string_view action) const {
     const int error = errno;
     throw std::system_error(error, std::generic_category(), fmt::format("cannot {} {}", action, path.string()));
-}
-
-void GiveUpLeaseWaits(bool givingUp) noexcept {
-    leaseWaitsGiveUp = givingUp;
-}
-
-// A nested failure lives as long as the one that holds it.
-const LeaseWaitGivenUp* FindLeaseWaitGivenUp(const std::exception& failure) {
-    if (const auto* givenUp = dynamic_cast<const LeaseWaitGivenUp*>(&failure)) return givenUp;
-    try {
-        std::rethrow_if_nested(failure);
-    } catch (const std::exception& cause) {
-        return FindLeaseWaitGivenUp(cause);
-    } catch (...) {
-        // Only a standard failure can be one.
-    }
-    return nullptr;
 }
 
 Bytes ReadFile(const Path& path, uint64_t limit, FileKind kind) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/Bytes.h"
+#include "base/Quitting.h"
 
 namespace ossmark {
 
@@ -18,12 +19,14 @@ enum class FileKind {
     RegularOrStream,
 };
 
-/// An open file. Every failure, here and below, is a std::system_error that names the file.
+/// An open file. Every failure, here and below, is a std::system_error that names the file; a wait that a quit ends
+/// is a QuitEndedWait.
 class File {
 public:
     /// `flags` as for open(2). A new file is readable by its owner only. A file opened to write is never reached
     /// through a symbolic link. An open that a lease holds up waits until its holder gives it up or the kernel breaks
-    /// it, `lease-break-time` later (45 s by default), unless the application quits meanwhile (GiveUpLeaseWaits).
+    /// it, `lease-break-time` later (45 s by default), unless the application quits meanwhile. So does a read of a
+    /// stream that has nothing to give yet.
     File(Path path, int flags, FileKind kind = FileKind::Regular);
     File(File&& other) noexcept;
     File& operator=(File&&) = delete;
@@ -48,25 +51,12 @@ private:
     void CheckKind(int opened, int flags, FileKind kind) const;
     [[noreturn]] void Fail(std::string_view action) const;
     [[noreturn]] void Refuse(std::errc error, std::string_view action, std::string_view reason) const;
+    void AwaitInput() const;
 
     Path path;
     int descriptor;
+    bool isStream;
 };
-
-/// While `givingUp`, every open that a lease holds up fails rather than waits, as a LeaseWaitGivenUp: the application
-/// quits, and what it could not read it must not write. A signal handler may call it.
-void GiveUpLeaseWaits(bool givingUp) noexcept;
-
-/// An open given up, as std::errc::operation_canceled, because the application quits while a lease holds it up. The
-/// file is neither damaged nor missing, only unread: a reader lets this through rather than set the file aside,
-/// start anew or write over it.
-class LeaseWaitGivenUp : public std::system_error {
-public:
-    using std::system_error::system_error;
-};
-
-/// `failure` itself, or the one nested in it, when it is a LeaseWaitGivenUp; otherwise null.
-const LeaseWaitGivenUp* FindLeaseWaitGivenUp(const std::exception& failure);
 
 /// The whole file, read with File::ReadAll.
 Bytes ReadFile(const Path& path, uint64_t limit, FileKind kind = FileKind::Regular);

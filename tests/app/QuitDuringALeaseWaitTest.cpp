@@ -31,56 +31,63 @@ std::vector<std::string> Names(const std::map<std::string, Bytes>& contents) {
     return names;
 }
 
-/// A game starts while a lease that is never given up holds up one of its files, and SIGTERM comes meanwhile.
-void StartAndQuit(const Path& data, const Path& leased) {
+/// A game starts while a lease that is never given up holds up one of its files, and SIGTERM comes while it waits, or
+/// before its host is built.
+void StartAndQuit(const Path& data, const Path& leased, bool beforeTheHost) {
     const sighandler_t usual = std::signal(SIGTERM, SIG_DFL);
     {
-        QuitSignals signals;
+        const QuitSignals signals;
         const LeaseHolder lease(leased, std::nullopt);
-        std::thread quitter([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            kill(getpid(), SIGTERM);
+        if (beforeTheHost) raise(SIGTERM);
+        std::thread quitter([&] {
+            if (!beforeTheHost && lease.AwaitHeldUpOpen()) kill(getpid(), SIGTERM);
         });
         try {
             const HeadlessGame game({.dataFolder = data});
             ADD_FAILURE() << "The game started without " << leased;
-        } catch (const std::exception& error) {
-            EXPECT_NE(FindLeaseWaitGivenUp(error), nullptr) << error.what();
+        } catch (const QuitEndedWait& ended) {
+            EXPECT_NE(std::string(ended.what()).find(leased.string()), std::string::npos) << ended.what();
         }
         quitter.join();
-        EXPECT_TRUE(signals.Take()) << leased;
+        EXPECT_TRUE(Quitting::HasBegun()) << leased;
     }
     std::signal(SIGTERM, usual);
+    Quitting::StartRun();
 }
 
 TEST(QuitDuringALeaseWaitTest, AQuitWhileALeaseHoldsUpAFileThatTheGameReadsAtItsStartLeavesItAsItWas) {
     const TemporaryFolder data;
     HeadlessGame(HeadlessOptions{.dataFolder = data.path}).Step();
-    for (const std::string leased : {"save", "events.bin", "tracking.sess.info"}) {
-        const std::map<std::string, Bytes> before = Contents(data.path);
-        ASSERT_TRUE(before.contains(leased)) << leased;
-        StartAndQuit(data.path, data.path / leased);
-        // What the game had read before the quit, it may write as a quit does; nothing else.
-        const std::map<std::string, Bytes> after = Contents(data.path);
-        EXPECT_EQ(Names(after), Names(before)) << leased;
-        EXPECT_TRUE(after.at(leased) == before.at(leased)) << leased;
+    for (const bool beforeTheHost : {false, true}) {
+        for (const std::string leased : {"save", "events.bin", "tracking.sess.info"}) {
+            const std::map<std::string, Bytes> before = Contents(data.path);
+            ASSERT_TRUE(before.contains(leased)) << leased;
+            StartAndQuit(data.path, data.path / leased, beforeTheHost);
+            // What the game had read before the quit, it may write as a quit does; nothing else.
+            const std::map<std::string, Bytes> after = Contents(data.path);
+            EXPECT_EQ(Names(after), Names(before)) << leased << beforeTheHost;
+            EXPECT_TRUE(after.at(leased) == before.at(leased)) << leased << beforeTheHost;
+        }
     }
 }
 
-TEST(QuitDuringALeaseWaitTest, TheEndOfAGameEndsTheLeaseWaitsOfItsWorkersAndTheNextGameWaitsAgain) {
+TEST(QuitDuringALeaseWaitTest, TheEndOfAGameEndsTheLeaseWaitsOfItsWorkersAndTheNextRunWaitsAgain) {
     const TemporaryFolder folder;
     const Path file = folder.path / "leased";
     ReplaceFile(file, AsBytes("kept"));
     {
         std::optional<HeadlessGame> game(std::in_place);
         const LeaseHolder lease(file, std::nullopt);
-        std::thread worker([&] { EXPECT_THROW(static_cast<void>(ReadFile(file, 100)), LeaseWaitGivenUp); });
+        std::thread worker([&] { EXPECT_THROW(static_cast<void>(ReadFile(file, 100)), QuitEndedWait); });
         // As closing the window does.
         game->host.Send(QuitEvent{});
         game->Step();
         game.reset();
         worker.join();
     }
+    // Until then, a game built anew quits as well.
+    EXPECT_TRUE(Quitting::HasBegun());
+    Quitting::StartRun();
     const HeadlessGame next;
     const LeaseHolder lease(file, std::chrono::milliseconds(100));
     EXPECT_EQ(ReadTextFile(file, 100), "kept");

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <future>
+#include <optional>
 #include <thread>
 
 #include "base/Files.h"
@@ -122,6 +124,60 @@ TEST(Files, AnOpenThatALeaseHoldsUpWaitsForIt) {
     ReplaceFile(file, AsBytes("kept"));
     const LeaseHolder lease(file, std::chrono::milliseconds(300));
     EXPECT_EQ(ReadTextFile(file, 100), "kept");
+}
+
+/// A writer of a FIFO that gives a part as soon as a reader comes, or never comes, and ends the stream when told or a
+/// few seconds on, so that a read that a quit does not end fails rather than hangs.
+class StallingWriter {
+public:
+    StallingWriter(Path fifo, std::optional<std::string> part) : fifo(std::move(fifo)), part(std::move(part)) {
+        if (mkfifo(this->fifo.c_str(), 0600) != 0) throw std::system_error(errno, std::generic_category(), "mkfifo");
+        writer = std::thread([this] { Write(); });
+    }
+    StallingWriter(const StallingWriter&) = delete;
+    StallingWriter& operator=(const StallingWriter&) = delete;
+    ~StallingWriter() {
+        done.set_value();
+        writer.join();
+    }
+
+private:
+    void Write() {
+        const std::future<void> told = done.get_future();
+        if (part) {
+            const int end = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+            static_cast<void>(write(end, part->data(), part->size()));
+            told.wait_for(std::chrono::seconds(5));
+            close(end);
+        } else if (told.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+        }
+    }
+
+    const Path fifo;
+    const std::optional<std::string> part;
+    std::promise<void> done;
+    std::thread writer;
+};
+
+TEST(Files, AQuitEndsTheWaitOfAReadOfAStreamWithinASecond) {
+    const TemporaryFolder folder;
+    const std::pair<std::string, std::optional<std::string>> cases[] = {{"no writer yet", std::nullopt},
+                                                                        {"a writer that stalls", "sound:"}};
+    for (const auto& [what, part] : cases) {
+        const Path fifo = folder.path / what;
+        const StallingWriter writer(fifo, part);
+        // It is the same to a wait whether the quit came before it or while it waits.
+        const auto begun = std::chrono::steady_clock::now();
+        Quitting::Begin();
+        try {
+            ADD_FAILURE() << what << " gave " << ReadTextFile(fifo, 1000, FileKind::RegularOrStream);
+        } catch (const QuitEndedWait& ended) {
+            EXPECT_NE(std::string(ended.what()).find(fifo.string()), std::string::npos) << ended.what();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1)) << what;
+        Quitting::StartRun();
+    }
 }
 
 TEST(Files, AFailedOpenLeavesNoDescriptorOpen) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <thread>
 
 #include "desktop/VirtualDisplay.h"
@@ -28,7 +31,13 @@ public:
 
     /// The game with `--settings` naming a pipe that a shell fills with the text, as `<(command)` does.
     static Words WithSettingsPipe(const std::string& text, const Words& game) {
-        Words words{"bash", "-c", R"(text=$1; shift; exec "$@" --settings <(printf %s "$text"))", "bash", text};
+        return WithSettingsFrom(R"(printf %s "$text")", text, game);
+    }
+
+    /// The game with `--settings` naming a pipe that a shell fills with the output of `script`, which finds `text`
+    /// in `$text`.
+    static Words WithSettingsFrom(const std::string& script, const std::string& text, const Words& game) {
+        Words words{"bash", "-c", "text=$1; shift; exec \"$@\" --settings <(" + script + ")", "bash", text};
         words.insert(words.end(), game.begin(), game.end());
         return words;
     }
@@ -244,6 +253,95 @@ TEST(StartTest, AQuitWhileALeaseHoldsUpAFileThatTheGameReadsAtItsStartEndsItAsAQ
         EXPECT_EQ(ReadFile(leased, testFileLimit), before) << leased;
         EXPECT_FALSE(std::filesystem::exists(leased.string() + ".unreadable-1")) << leased;
     }
+}
+
+/// Every file under the folder, by its name there.
+std::map<std::string, Bytes> Contents(const Path& folder) {
+    std::map<std::string, Bytes> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            contents[entry.path().lexically_relative(folder).string()] = ReadFile(entry.path(), testFileLimit);
+        }
+    }
+    return contents;
+}
+
+/// Whether the process has a handler for the signal, as the start has while it hears a quit.
+bool Catches(int process, int signal) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("SigCgt:")) return ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) != 0;
+    }
+    return false;
+}
+
+TEST(StartTest, ASignalEndsEachWaitOfTheStartWithinASecondAndNothingIsWritten) {
+    const VirtualDisplay display(screenSize);
+    const TemporaryFolder data;
+    HeadlessGame(HeadlessOptions{.dataFolder = data.path}).Step();
+    const std::map<std::string, Bytes> before = Contents(data.path);
+    const TemporaryFolder outside;
+    const Path fifo = outside.path / "settings";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const Path authority = outside.path / "authority";
+    ReplaceFile(authority, AsBytes("leased"));
+
+    const Words game = RealGame::Command(display.Name(), data.path, {}, {});
+    struct Wait {
+        std::string what;
+        Words command;
+        /// What the one line of an orderly end names.
+        std::string named;
+        bool leased = false;
+    };
+    const Wait waits[] = {
+        {"a FIFO that has no writer yet", RealGame::Command(display.Name(), data.path, {"--settings", fifo}, {}),
+         fifo.string()},
+        {"a pipe that gives nothing yet", RealGame::WithSettingsFrom(R"(sleep 30; echo "$text")", "a: 1", game),
+         "/dev/fd/"},
+        {"a pipe that stalls after a part",
+         RealGame::WithSettingsFrom(R"(printf %s "$text"; sleep 30)", "sound:", game), "/dev/fd/"},
+        {"the display's authority file under a lease",
+         RealGame::Command(display.Name(), data.path, {}, {"XAUTHORITY=" + authority.string()}), authority.string(),
+         true},
+    };
+    for (const auto& [what, command, named, leased] : waits) {
+        for (const int signal : {SIGINT, SIGTERM}) {
+            const std::string row = what + ", " + strsignal(signal);
+            std::optional<LeaseHolder> lease;
+            if (leased) lease.emplace(authority, std::nullopt);
+            RealGame started(command);
+            const auto waits = [&] { return lease ? lease->HoldsUpAnOpen() : Catches(started.Id(), signal); };
+            ASSERT_TRUE(Eventually([&] { return started.HasEnded() || waits(); })) << row;
+            ASSERT_FALSE(started.HasEnded()) << row << ": " << started.Output();
+            started.Signal(signal);
+            const bool ended = Eventually([&] { return started.HasEnded(); }, 1);
+            EXPECT_TRUE(ended) << row;
+            if (!ended) started.Signal(SIGKILL);
+            const std::optional<int> status = started.Wait();
+            EXPECT_TRUE(status == 0 || status == 128 + signal) << row << ": " << status.value_or(-1);
+            const std::string output = started.Output();
+            EXPECT_LE(std::ranges::count(output, '\n'), 1) << row << ": " << output;
+            if (status == 0) {
+                EXPECT_NE(output.find(named), std::string::npos) << row << ": " << output;
+            }
+            EXPECT_TRUE(Contents(data.path) == before) << row;
+        }
+    }
+}
+
+TEST(StartTest, AQuitWhoseSaveFailsSaysInItsExitStatusThatTheProgressWasNotSaved) {
+    const VirtualDisplay display(screenSize);
+    const TemporaryFolder data;
+    // No file of the game's can grow, as on a full disk; its log goes through a pipe, which can.
+    Words command{"bash", "-c", R"(exec 2> >(cat >&2); ulimit -f 0; exec "$@")", "bash"};
+    const Words game = RealGame::Command(display.Name(), data.path, {}, {});
+    command.insert(command.end(), game.begin(), game.end());
+    RealGame full(command);
+    full.Await("PopupAgeGate");
+    full.Signal(SIGTERM);
+    EXPECT_EQ(full.Wait(), 3) << full.Output();
+    EXPECT_NE(full.Output().find("The game was not saved: "), std::string::npos) << full.Output();
 }
 
 /// The writing end of a pipe whose reader has gone, as a log's has when the `tee` that it went through ends.

@@ -21,6 +21,7 @@ public:
     [[nodiscard]] std::string Output() const;
     [[nodiscard]] bool HasEnded();
     void Signal(int number) const;
+    [[nodiscard]] int Id() const { return id; }
 
     /// The exit status as a shell gives it; none when the program goes on running.
     std::optional<int> Wait();

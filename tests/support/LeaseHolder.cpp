@@ -8,6 +8,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 
 namespace ossmark {
 
@@ -35,6 +36,15 @@ bool LeaseHolder::HoldsUpAnOpen() const {
         if (line.find("LEASE  BREAKING") != std::string::npos && line.find(holder) != std::string::npos) return true;
     }
     return false;
+}
+
+bool LeaseHolder::AwaitHeldUpOpen() const {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!HoldsUpAnOpen()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 /// Only what is safe in a child of a threaded process.

@@ -20,6 +20,8 @@ public:
 
     /// Whether an open waits for the holder to give the lease up.
     [[nodiscard]] bool HoldsUpAnOpen() const;
+    /// Until one does, or a few seconds have passed, so that a test whose open never comes fails rather than hangs.
+    bool AwaitHeldUpOpen() const;
 
 private:
     [[noreturn]] static void Hold(const Path& file, int ready, std::optional<std::chrono::milliseconds> givesUpAfter);

@@ -234,9 +234,9 @@ TEST_F(Storage, ATruncationThatAQuitGivesUpLeavesTheSlotAndNoOtherFile) {
         SlotCollection owner;
         BufferedSlotAdapter adapter(context, owner, slot);
         const LeaseHolder lease(folder.path / slot->Name(), std::nullopt);
-        GiveUpLeaseWaits(true);
-        EXPECT_THROW(adapter.Truncate(slot->Length() / 2), LeaseWaitGivenUp);
-        GiveUpLeaseWaits(false);
+        Quitting::Begin();
+        EXPECT_THROW(adapter.Truncate(slot->Length() / 2), QuitEndedWait);
+        Quitting::StartRun();
     }
     EXPECT_TRUE(Contents(folder.path) == before);
 }
@@ -299,7 +299,7 @@ public:
     [[nodiscard]] Value Descriptor() const override { return {}; }
     void Store(const StandardEvent& event) override {
         ++attempts;
-        if (givesUp) throw LeaseWaitGivenUp(std::make_error_code(std::errc::operation_canceled), "leased");
+        if (givesUp) throw QuitEndedWait("leased");
         stored.push_back(event.eventData.token);
     }
     std::unique_ptr<IEventsProvider> GetBatchProvider() override { return std::make_unique<Provider>(wasPurged); }
@@ -603,15 +603,15 @@ TEST_F(Depot, AFileThatALeaseHoldsUpAsTheApplicationQuitsIsLeftUnreadAndDelivere
         const std::map<std::string, Bytes> before = Contents(data.path);
         {
             const LeaseHolder lease(data.path / leased, std::nullopt);
-            GiveUpLeaseWaits(true);
+            Quitting::Begin();
             try {
                 PersistentStorageDepot depot(context, options);
                 Read(*depot.GetBatchProvider()->QueryEvents());
                 ADD_FAILURE() << what << ": nothing gave up";
-            } catch (const std::exception& failure) {
-                EXPECT_NE(FindLeaseWaitGivenUp(failure), nullptr) << what << ": " << failure.what();
+            } catch (const QuitEndedWait&) {
+                // Through every reader, which would otherwise take the file for damaged.
             }
-            GiveUpLeaseWaits(false);
+            Quitting::StartRun();
         }
         EXPECT_TRUE(Contents(data.path) == before) << what;
         EXPECT_EQ(reported.Codes(), Numbers()) << what;

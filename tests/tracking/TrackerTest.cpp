@@ -276,12 +276,12 @@ TEST_F(Tracking, AnUploadThatAQuitGivesUpAtALeasedSlotStopsWithoutAnErrorAndLose
     const Bytes before = ReadFile(slots[0], testFileLimit);
     {
         const LeaseHolder lease(slots[0], std::nullopt);
-        GiveUpLeaseWaits(true);
+        Quitting::Begin();
         clock.Advance(30s);
         // As long as AwaitWaiter waits, since the scheduler no longer does.
         const auto end = std::chrono::steady_clock::now() + 10s;
         while (!HasLogged("Stop scheduler, as") && std::chrono::steady_clock::now() < end) std::this_thread::yield();
-        GiveUpLeaseWaits(false);
+        Quitting::StartRun();
     }
     EXPECT_TRUE(HasLogged("Stop scheduler, as the application quits"));
     EXPECT_FALSE(HasLogged("Upload failed unexpectedly"));

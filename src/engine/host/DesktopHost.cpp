@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/Log.h"
+#include "base/Quitting.h"
 #include "engine/host/SdlEvents.h"
 
 namespace ossmark {
@@ -79,7 +80,7 @@ void DesktopHost::PollEvents(std::vector<HostEvent>& events) {
             SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
         }
     }
-    if (quitSignals.Take()) events.emplace_back(QuitEvent{});
+    if (Quitting::HasBegun()) events.emplace_back(QuitEvent{});
 }
 
 glm::ivec2 DesktopHost::ScreenSize() const {

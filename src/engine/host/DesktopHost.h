@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/host/Host.h"
-#include "engine/host/QuitSignals.h"
 
 struct SDL_Window;
 
@@ -16,7 +15,8 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
-/// A resizable window. Minimising it is the application's pause; closing it, SIGINT and SIGTERM are its quit.
+/// A resizable window. Minimising it is the application's pause; closing it is its quit, as is a quit begun otherwise,
+/// such as by a signal (QuitSignals).
 class DesktopHost final : public Host {
 public:
     /// Throws a std::runtime_error that says why when there can be no window.
@@ -36,7 +36,6 @@ public:
     void OpenInBrowser(const std::string& address) override;
 
 private:
-    QuitSignals quitSignals;
     SystemClock clock;
     SDL_Window* window = nullptr;
     void* context = nullptr;

@@ -11,8 +11,7 @@ namespace ossmark {
 /// The machine as the engine sees it: time, chance, input and a screen with an OpenGL ES 3.0 context.
 class Host {
 public:
-    /// An application starts: until it quits, an open that a lease holds up waits.
-    explicit Host(Path dataFolder) : dataFolder(std::move(dataFolder)) { GiveUpLeaseWaits(false); }
+    explicit Host(Path dataFolder) : dataFolder(std::move(dataFolder)) {}
     virtual ~Host() = default;
 
     /// Where the save and all else that is kept goes.

@@ -1,18 +1,26 @@
 #include "engine/host/QuitSignals.h"
 
-#include <atomic>
-
-#include "base/Files.h"
+#include "base/Quitting.h"
 
 namespace ossmark {
 namespace {
 
-std::atomic<bool> received = false;
-static_assert(std::atomic<bool>::is_always_lock_free, "a signal handler may only touch a lock-free atomic");
+void Receive(int);
+
+/// Only what a signal handler may call.
+void EndAtTheNext() {
+    for (const int signal : QuitSignals::heard) {
+        struct sigaction current {};
+        sigaction(signal, nullptr, &current);
+        if (current.sa_handler != Receive) continue;
+        current.sa_handler = SIG_DFL;
+        sigaction(signal, &current, nullptr);
+    }
+}
 
 void Receive(int) {
-    received = true;
-    GiveUpLeaseWaits(true);
+    Quitting::Begin();
+    EndAtTheNext();
 }
 
 void Catch(int signal, struct sigaction& previous) {
@@ -29,18 +37,11 @@ void Catch(int signal, struct sigaction& previous) {
 }  // namespace
 
 QuitSignals::QuitSignals() {
-    received = false;
-    GiveUpLeaseWaits(false);
     for (size_t i = 0; i < heard.size(); ++i) Catch(heard[i], previous[i]);
 }
 
 QuitSignals::~QuitSignals() {
     for (size_t i = 0; i < heard.size(); ++i) sigaction(heard[i], &previous[i], nullptr);
-    GiveUpLeaseWaits(false);
-}
-
-bool QuitSignals::Take() {
-    return received.exchange(false);
 }
 
 }  // namespace ossmark

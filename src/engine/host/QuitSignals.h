@@ -5,11 +5,11 @@
 
 namespace ossmark {
 
-/// While it lives, SIGHUP, SIGINT and SIGTERM ask the application to quit, so that it quits as closing the window
-/// does and writes its save, where left to themselves they would end it at once: a closed terminal sends the first.
-/// A signal that the process was started to ignore, as `nohup` ignores SIGHUP and a shell's background job SIGINT,
-/// stays ignored. From the first one on, an open that a lease holds up fails rather than waits, on any thread, so
-/// that the quit is heard within a second.
+/// While it lives, SIGHUP, SIGINT and SIGTERM begin the application's quit (Quitting), so that it quits as closing the
+/// window does and writes its save, where left to themselves they would end it at once: a closed terminal sends the
+/// first. Every wait of the application's own hears the quit within a second. A wait inside a library may not: the
+/// next of these signals ends the process as it would have without this object. A signal that the process was started
+/// to ignore, as `nohup` ignores SIGHUP and a shell's background job SIGINT, stays ignored.
 class QuitSignals {
 public:
     static constexpr std::array heard{SIGHUP, SIGINT, SIGTERM};
@@ -18,9 +18,6 @@ public:
     QuitSignals(const QuitSignals&) = delete;
     QuitSignals& operator=(const QuitSignals&) = delete;
     ~QuitSignals();
-
-    /// Whether one has come since the last call.
-    [[nodiscard]] bool Take();
 
 private:
     std::array<struct sigaction, heard.size()> previous{};

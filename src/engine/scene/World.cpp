@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "base/Quitting.h"
 #include "engine/content/Content.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/host/Host.h"
@@ -46,7 +47,7 @@ World::World(Host& host, const TypeRegistry& types, const std::string& contentFo
 
 // The application ends, however it quits: a worker that a lease holds up would hold up its end.
 World::~World() {
-    GiveUpLeaseWaits(true);
+    Quitting::Begin();
     Close(scene);
     Close(project);
     scheduler.reset();

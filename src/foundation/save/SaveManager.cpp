@@ -78,6 +78,12 @@ void SaveManager::DoSave() {
     MarkToSave(Chunks::HEADER);
 }
 
+bool SaveManager::HasUnsavedProgress() const {
+    auto progress = saveFlags;
+    progress.reset(static_cast<size_t>(Chunks::HEADER));
+    return IsEnabled() && file && progress.any();
+}
+
 void SaveManager::Commit() {
     try {
         return file->Commit();

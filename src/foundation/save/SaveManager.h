@@ -41,6 +41,9 @@ public:
 
     /// A write that fails, of one chunk or of the whole, is logged, and what it did not write stays marked.
     void DoSave();
+    /// Whether progress stays marked that no save has written, as after a save that failed. Never once disabled, as
+    /// it is to write nothing.
+    [[nodiscard]] bool HasUnsavedProgress() const;
     void DeleteSaveAndQuit();
 
     Event<> OnLoadedEvent;

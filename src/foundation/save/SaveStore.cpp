@@ -49,7 +49,6 @@ bool SaveStore::Open(const Path& candidate, std::string_view password) {
         lastGood = std::move(stored);
         return true;
     } catch (const std::exception& error) {
-        if (FindLeaseWaitGivenUp(error)) throw;
         LogError("Cannot read the save {}: {}", candidate.string(), error.what());
     }
     unreadable.push_back(candidate);

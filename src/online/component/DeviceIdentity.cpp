@@ -22,7 +22,6 @@ std::optional<std::string> ReadMachineId(const Path& file) {
     try {
         return ReadId(file);
     } catch (const std::system_error& error) {
-        if (FindLeaseWaitGivenUp(error)) throw;
         return std::nullopt;  // No file, no id.
     }
 }
@@ -33,7 +32,6 @@ std::optional<std::string> ReadOwnId(const Path& file) {
         if (std::optional<std::string> id = ReadId(file)) return id;
         LogWarning("The device's identifier in {} is damaged: a new one replaces it", file.string());
     } catch (const std::system_error& error) {
-        if (FindLeaseWaitGivenUp(error)) throw;
         if (error.code() == std::errc::no_such_file_or_directory) return std::nullopt;
         LogWarning("The device's identifier cannot be read, and a new one replaces it: {}", error.what());
     }

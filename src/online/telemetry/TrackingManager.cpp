@@ -46,7 +46,6 @@ void TrackingManager::Construct(BuildSettings& settings, OnlineParameters& param
     try {
         InitializeTracker(object, settings, parameters);
     } catch (const tracking::IOException& failure) {
-        if (FindLeaseWaitGivenUp(failure)) throw;
         object.SetActive(false);
         return LogError("Nothing is tracked in this run, as the storage cannot be opened: {}", failure.what());
     }

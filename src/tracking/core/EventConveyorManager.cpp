@@ -1,5 +1,7 @@
 #include "tracking/core/EventConveyorManager.h"
 
+#include "base/Quitting.h"
+
 namespace ossmark::tracking {
 
 EventConveyorManager::EventConveyorManager(const TrackingContext& context, IPersistentStorage& storage,
@@ -64,8 +66,8 @@ void EventConveyorManager::Drain() {
     while (std::optional<StandardEvent> event = Dequeue()) {
         try {
             persistentStorage.Store(*event);
-        } catch (const LeaseWaitGivenUp& failure) {
-            logger.Information(failure, "Transfer stops, as the application quits");
+        } catch (const QuitEndedWait& ended) {
+            logger.Information("Transfer stops, as the application quits: {}", ended.what());
             return Requeue(*std::move(event));
         } catch (const std::exception& failure) {
             logger.Error(failure, "Unexpected error");

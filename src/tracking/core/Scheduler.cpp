@@ -1,5 +1,7 @@
 #include "tracking/core/Scheduler.h"
 
+#include "base/Quitting.h"
+
 namespace ossmark::tracking {
 namespace {
 
@@ -93,9 +95,9 @@ void Scheduler::Work(CancellationSource source) {
             TryUpload(cancellation);
             context.clock.Wait(settings.uploadInterval, cancellation);
         }
-    } catch (const LeaseWaitGivenUp& failure) {
+    } catch (const QuitEndedWait& ended) {
         source.request_stop();
-        logger.Information(failure, "Stop scheduler, as the application quits");
+        logger.Information("Stop scheduler, as the application quits: {}", ended.what());
     } catch (const std::exception& failure) {
         source.request_stop();
         logger.Error(failure, "Unexpected error");
@@ -145,8 +147,6 @@ void Scheduler::PerformUpload(IEventsSelection& selection, const Cancellation& c
     } catch (const HttpError& failure) {
         logger.Information(failure, "Upload failed");
         context.notifier.ReportNetworkingError(failure);
-    } catch (const LeaseWaitGivenUp&) {
-        throw;
     } catch (const std::exception& failure) {
         logger.Error(failure, "Upload failed unexpectedly");
         context.notifier.ReportNetworkingError(failure);

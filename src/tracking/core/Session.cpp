@@ -94,7 +94,6 @@ void Session::RestorePreviousSession() {
     try {
         previousSessionInfo = SessionDescriptor::FromValue(file.ReadValue(maxSessionFileLength));
     } catch (const std::exception& failure) {
-        if (FindLeaseWaitGivenUp(failure)) throw;
         logger.Error(failure, "Session info restoration has failed");
         context.notifier.ReportIOError(ErrorCode::SessionDescriptorIsBroken, failure);
     }

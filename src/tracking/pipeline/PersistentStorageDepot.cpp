@@ -139,7 +139,6 @@ bool PersistentStorageDepot::TryRestoreFromDescriptorFile() {
         Restore(file.ReadValue(maxDescriptorLength).Get<ValueMap>());
         return true;
     } catch (const std::exception& failure) {
-        if (FindLeaseWaitGivenUp(failure)) throw;
         logger.Error(failure, "Storages restoration has failed");
         context.notifier.ReportIOError(ErrorCode::StorageDescriptorIsBroken, failure);
         return false;

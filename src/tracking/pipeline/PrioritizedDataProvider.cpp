@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Quitting.h"
 #include "tracking/core/Exceptions.h"
 #include "tracking/pipeline/EventBatcher.h"
 
@@ -51,7 +52,12 @@ BatchableEventsSelectionView::~BatchableEventsSelectionView() {
     logger.Verbose("Dispose batchable events selection view");
     if (isFinalized) return;
     logger.Debug("Try to flush entire batched data back to the storage");
-    StoreBack();
+    try {
+        StoreBack();
+    } catch (const QuitEndedWait& ended) {
+        // An end may not throw: a quit stops the store here, as any failure of it does.
+        logger.Information("Storing batched events stops, as the application quits: {}", ended.what());
+    }
 }
 
 std::optional<StandardEvent> BatchableEventsSelectionView::NextEvent() {

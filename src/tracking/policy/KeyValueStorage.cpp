@@ -172,7 +172,6 @@ ValueMap KeyValueStorage::Load() const {
         if (std::ranges::all_of(sets, isSet)) return Writable(sets);
         throw InvalidDataException("A stored set is no map");
     } catch (const std::system_error& failure) {
-        if (FindLeaseWaitGivenUp(failure)) throw;
         if (failure.code() != std::errc::no_such_file_or_directory) StartsAnew(failure);
     } catch (const std::exception& failure) {
         StartsAnew(failure);

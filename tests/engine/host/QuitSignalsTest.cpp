@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <thread>
 
+#include "base/Quitting.h"
 #include "engine/host/QuitSignals.h"
 #include "support/LeaseHolder.h"
 
@@ -32,19 +34,42 @@ private:
     sighandler_t usual;
 };
 
-TEST(QuitSignalsTest, EachSignalIsOneRequestAndThenTheHandlerBeforeComesBack) {
+TEST(QuitSignalsTest, EachSignalBeginsTheQuitWhichOutlivesTheSignalsAndThenTheHandlerBeforeComesBack) {
     for (const int signal : quitSignals) {
         const StartedWith start(signal, SIG_DFL);
         {
-            QuitSignals signals;
-            EXPECT_FALSE(signals.Take());
+            const QuitSignals signals;
+            EXPECT_FALSE(Quitting::HasBegun());
             // Left to its default, the signal would end the tests.
             ASSERT_NE(CurrentHandler(signal), SIG_DFL) << strsignal(signal);
             raise(signal);
-            EXPECT_TRUE(signals.Take()) << strsignal(signal);
-            EXPECT_FALSE(signals.Take()) << strsignal(signal);
+            EXPECT_TRUE(Quitting::HasBegun()) << strsignal(signal);
         }
         EXPECT_EQ(CurrentHandler(signal), SIG_DFL) << strsignal(signal);
+        // Signals heard anew do not forget it.
+        const QuitSignals again;
+        EXPECT_TRUE(Quitting::HasBegun()) << strsignal(signal);
+        Quitting::StartRun();
+    }
+}
+
+TEST(QuitSignalsTest, ASecondSignalEndsTheProcessAsIfNoneWereHeard) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const int first : quitSignals) {
+        for (const int second : quitSignals) {
+            EXPECT_EXIT(
+                {
+                    const StartedWith firstStart(first, SIG_DFL);
+                    const StartedWith secondStart(second, SIG_DFL);
+                    const QuitSignals signals;
+                    raise(first);
+                    if (!Quitting::HasBegun()) std::_Exit(1);
+                    raise(second);
+                    std::_Exit(0);
+                },
+                testing::KilledBySignal(second), "")
+                << strsignal(first) << ", then " << strsignal(second);
+        }
     }
 }
 
@@ -61,25 +86,29 @@ TEST(QuitSignalsTest, ASignalThatTheProcessWasStartedToIgnoreStaysIgnoredWhileTh
     }
 }
 
-TEST(QuitSignalsTest, AQuitEndsAnOpenThatALeaseHoldsUpOnAnyThreadAndIsStillHeard) {
+TEST(QuitSignalsTest, AQuitEndsAnOpenThatALeaseHoldsUpOnAnyThreadWithinASecondAndIsStillHeard) {
     const TemporaryFolder folder;
     const Path file = folder.path / "leased";
     ReplaceFile(file, AsBytes("kept"));
     for (const bool onOtherThread : {false, true}) {
         const StartedWith start(SIGTERM, SIG_DFL);
-        QuitSignals signals;
+        const QuitSignals signals;
         const LeaseHolder lease(file, std::nullopt);
-        std::thread quitter([] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::chrono::steady_clock::time_point sent;
+        std::thread quitter([&] {
+            lease.AwaitHeldUpOpen();
+            sent = std::chrono::steady_clock::now();
             kill(getpid(), SIGTERM);
         });
+        std::chrono::steady_clock::time_point ended;
         const auto open = [&] {
             try {
                 static_cast<void>(ReadFile(file, 100));
                 ADD_FAILURE() << "The leased file was read";
-            } catch (const std::system_error& error) {
-                EXPECT_EQ(error.code(), std::errc::operation_canceled) << error.what();
+            } catch (const QuitEndedWait& quit) {
+                EXPECT_NE(std::string(quit.what()).find(file.string()), std::string::npos) << quit.what();
             }
+            ended = std::chrono::steady_clock::now();
         };
         if (onOtherThread) {
             std::thread(open).join();
@@ -87,9 +116,11 @@ TEST(QuitSignalsTest, AQuitEndsAnOpenThatALeaseHoldsUpOnAnyThreadAndIsStillHeard
             open();
         }
         quitter.join();
-        EXPECT_TRUE(signals.Take()) << onOtherThread;
+        EXPECT_LT(ended - sent, std::chrono::seconds(1)) << onOtherThread;
+        EXPECT_TRUE(Quitting::HasBegun()) << onOtherThread;
         // The quit goes on, and finds the file held up still.
-        EXPECT_THROW(static_cast<void>(ReadFile(file, 100)), std::system_error) << onOtherThread;
+        EXPECT_THROW(static_cast<void>(ReadFile(file, 100)), QuitEndedWait) << onOtherThread;
+        Quitting::StartRun();
     }
 }
 

@@ -284,19 +284,19 @@ TEST(DeviceIdentity, AnIdFileThatALeaseHoldsUpAsTheApplicationQuitsIsNeitherRead
         if (!other.empty()) ReplaceFile(data.path / other, {});
         {
             const LeaseHolder lease(data.path / leased, std::nullopt);
-            // As a quit signal does.
-            std::thread quitter([] {
-                std::this_thread::sleep_for(200ms);
-                GiveUpLeaseWaits(true);
+            // As a quit signal does, once the open waits.
+            std::thread quitter([&] {
+                lease.AwaitHeldUpOpen();
+                Quitting::Begin();
             });
             try {
                 ADD_FAILURE() << DeviceUniqueIdentifier(data.path, machineId) << " was given for " << leased;
-            } catch (const std::system_error& error) {
-                EXPECT_NE(FindLeaseWaitGivenUp(error), nullptr) << error.what();
+            } catch (const QuitEndedWait& ended) {
+                EXPECT_NE(std::string(ended.what()).find(leased), std::string::npos) << ended.what();
             }
             quitter.join();
         }
-        GiveUpLeaseWaits(false);
+        Quitting::StartRun();
         EXPECT_EQ(ReadTextFile(data.path / leased, testFileLimit), "0123456789abcdef0123456789abcdef") << leased;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data.path), {}), other.empty() ? 1 : 2) << leased;
     }

@@ -69,7 +69,7 @@ std::shared_ptr<StorageSlot> ActiveSlotAdapter::Snapshot() {
     const auto other = std::make_shared<StorageSlot>(context);
     try {
         Swap(*other);
-    } catch (const std::exception&) {
+    } catch (...) {
         other->Delete();
         throw;
     }
@@ -121,7 +121,7 @@ void BufferedSlotAdapter::Truncate(uint64_t numberOfBytes) {
     StorageSlot temporary(context);
     try {
         CopyFrom(numberOfBytes, slot, temporary);
-    } catch (const std::exception&) {
+    } catch (...) {
         temporary.Delete();
         throw;
     }

@@ -13,14 +13,11 @@ namespace ossmark::tracking {
 
 class IEncrypter;
 
-/// Runs `operation`, turning a std::system_error into an IOException with its reason. A LeaseWaitGivenUp stays what
-/// it is, so that no reader takes the file that it left unread for damaged.
+/// Runs `operation`, turning a std::system_error into an IOException with its reason.
 template <class Operation>
 auto Translated(Operation operation) {
     try {
         return operation();
-    } catch (const LeaseWaitGivenUp&) {
-        throw;
     } catch (const std::system_error& failure) {
         // Not the message itself: error events carry the reason, and a path holds the user's name.
         std::throw_with_nested(IOException(failure.code().message()));
