@@ -1,6 +1,7 @@
 #include "LeaseHolder.h"
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,11 +13,11 @@
 
 namespace ossmark {
 
-LeaseHolder::LeaseHolder(const Path& file, std::optional<std::chrono::milliseconds> givesUpAfter) {
+LeaseHolder::LeaseHolder(const Path& file, std::optional<std::chrono::milliseconds> givesUpAfter, Kind kind) {
     int ends[2];
     if (pipe(ends) != 0) throw std::system_error(errno, std::generic_category(), "cannot make a pipe");
     child = fork();
-    if (child == 0) Hold(file, ends[1], givesUpAfter);
+    if (child == 0) Hold(file, ends[1], givesUpAfter, kind);
     close(ends[1]);
     char ready = 0;
     const bool holds = read(ends[0], &ready, 1) == 1 && ready == 'y';
@@ -48,13 +49,16 @@ bool LeaseHolder::AwaitHeldUpOpen() const {
 }
 
 /// Only what is safe in a child of a threaded process.
-void LeaseHolder::Hold(const Path& file, int ready, std::optional<std::chrono::milliseconds> givesUpAfter) {
+void LeaseHolder::Hold(const Path& file, int ready, std::optional<std::chrono::milliseconds> givesUpAfter, Kind kind) {
+    // A test that ends by a crash ends its holders too, which would otherwise keep its output open.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     sigset_t asked;
     sigemptyset(&asked);
     sigaddset(&asked, SIGIO);
     sigprocmask(SIG_BLOCK, &asked, nullptr);
-    const int descriptor = open(file.c_str(), O_RDWR);
-    const bool holds = descriptor >= 0 && fcntl(descriptor, F_SETLEASE, F_WRLCK) == 0;
+    const bool writes = kind == Kind::Write;
+    const int descriptor = open(file.c_str(), writes ? O_RDWR : O_RDONLY);
+    const bool holds = descriptor >= 0 && fcntl(descriptor, F_SETLEASE, writes ? F_WRLCK : F_RDLCK) == 0;
     static_cast<void>(write(ready, holds ? "y" : "n", 1));
     if (!holds) _exit(1);
     siginfo_t info;

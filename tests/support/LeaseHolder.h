@@ -9,11 +9,14 @@
 
 namespace ossmark {
 
-/// A child process that holds a write lease on a file, as a file server does, and gives it up a while after the
-/// kernel asks it to, or never: then the kernel breaks it after `lease-break-time`, or the holder's end does.
+/// A child process that holds a lease on a file, as a file server does, and gives it up a while after the kernel asks
+/// it to, or never: then the kernel breaks it after `lease-break-time`, or the holder's end does. A write lease holds
+/// up every other open; a read lease, which others' reads allow, holds up an open to write.
 class LeaseHolder {
 public:
-    LeaseHolder(const Path& file, std::optional<std::chrono::milliseconds> givesUpAfter);
+    enum class Kind { Write, Read };
+
+    LeaseHolder(const Path& file, std::optional<std::chrono::milliseconds> givesUpAfter, Kind kind = Kind::Write);
     LeaseHolder(const LeaseHolder&) = delete;
     LeaseHolder& operator=(const LeaseHolder&) = delete;
     ~LeaseHolder();
@@ -24,7 +27,8 @@ public:
     bool AwaitHeldUpOpen() const;
 
 private:
-    [[noreturn]] static void Hold(const Path& file, int ready, std::optional<std::chrono::milliseconds> givesUpAfter);
+    [[noreturn]] static void Hold(const Path& file, int ready, std::optional<std::chrono::milliseconds> givesUpAfter,
+                                  Kind kind);
 
     pid_t child;
 };

@@ -225,6 +225,31 @@ TEST_F(Storage, ASlotThatCannotBeOpenedSurvivesAPurge) {
     EXPECT_EQ(ReadAll(*storage), Range(1, 2));
 }
 
+TEST_F(Storage, DamageThatAQuitKeepsFromBeingCutOffWaitsForTheNextRun) {
+    Store(1, 2);
+    const Path file = folder.path / Descriptor().active;
+    Reopen([&] {
+        Bytes bytes = ReadFile(file, testFileLimit);
+        bytes.pop_back();
+        WriteBytes(file, bytes);
+    });
+    std::vector<std::unique_ptr<LeaseHolder>> leases;
+    auto selection = Select();
+    EXPECT_EQ(Read(*selection), Range(1, 1));
+    const std::map<std::string, Bytes> before = Contents(folder.path);
+    for (const Path& slot : SlotFiles(folder.path)) {
+        leases.push_back(std::make_unique<LeaseHolder>(slot, std::nullopt, LeaseHolder::Kind::Read));
+    }
+    Quitting::Begin();
+    // Its end would cut the slot where the damage starts, and may not throw.
+    selection.reset();
+    leases.clear();
+    Quitting::StartRun();
+    EXPECT_TRUE(Contents(folder.path) == before);
+    EXPECT_EQ(ReadAll(*storage), Range(1, 1));
+    EXPECT_EQ(reported.Codes(), Numbers(2, 210001));
+}
+
 TEST_F(Storage, ATruncationThatAQuitGivesUpLeavesTheSlotAndNoOtherFile) {
     Store(1, 2);
     const auto slot = std::make_shared<StorageSlot>(Descriptor().active, context);

@@ -1,5 +1,6 @@
 #include "tracking/core/storage/SlotViews.h"
 
+#include "base/Quitting.h"
 #include "tracking/core/Exceptions.h"
 
 namespace ossmark::tracking {
@@ -26,7 +27,13 @@ EventsSelectionView::EventsSelectionView(const TrackingContext& context, std::un
 
 EventsSelectionView::~EventsSelectionView() {
     logger.Verbose("Dispose events selection view instance");
-    if (collector && collector->IsBroken()) CutOffDamage();
+    if (!collector || !collector->IsBroken()) return;
+    try {
+        CutOffDamage();
+    } catch (const QuitEndedWait& ended) {
+        // An end may not throw: the damage waits for the next run, which reports it again.
+        logger.Information("Damage is left in the slot, as the application quits: {}", ended.what());
+    }
 }
 
 std::optional<StandardEvent> EventsSelectionView::NextEvent() {
