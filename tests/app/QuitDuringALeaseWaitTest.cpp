@@ -9,21 +9,11 @@
 #include "engine/host/QuitSignals.h"
 #include "harness/HeadlessGame.h"
 #include "support/FileLimit.h"
+#include "support/FolderContents.h"
 #include "support/LeaseHolder.h"
 
 namespace ossmark {
 namespace {
-
-/// Every file under the folder, by its name there.
-std::map<std::string, Bytes> Contents(const Path& folder) {
-    std::map<std::string, Bytes> contents;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            contents[entry.path().lexically_relative(folder).string()] = ReadFile(entry.path(), testFileLimit);
-        }
-    }
-    return contents;
-}
 
 std::vector<std::string> Names(const std::map<std::string, Bytes>& contents) {
     std::vector<std::string> names;

@@ -12,6 +12,7 @@
 #include "foundation/profile/UserProfile.h"
 #include "harness/Hand.h"
 #include "support/FileLimit.h"
+#include "support/FolderContents.h"
 #include "support/LeaseHolder.h"
 
 namespace ossmark {
@@ -253,17 +254,6 @@ TEST(StartTest, AQuitWhileALeaseHoldsUpAFileThatTheGameReadsAtItsStartEndsItAsAQ
         EXPECT_EQ(ReadFile(leased, testFileLimit), before) << leased;
         EXPECT_FALSE(std::filesystem::exists(leased.string() + ".unreadable-1")) << leased;
     }
-}
-
-/// Every file under the folder, by its name there.
-std::map<std::string, Bytes> Contents(const Path& folder) {
-    std::map<std::string, Bytes> contents;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) {
-            contents[entry.path().lexically_relative(folder).string()] = ReadFile(entry.path(), testFileLimit);
-        }
-    }
-    return contents;
 }
 
 /// Whether the process has a handler for the signal, as the start has while it hears a quit.

@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "support/FileLimit.h"
+#include "support/FolderContents.h"
 #include "support/LeaseHolder.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/EventConveyorManager.h"
@@ -19,15 +20,6 @@
 
 namespace ossmark::tracking {
 namespace {
-
-/// Every file of the folder, by its name.
-std::map<std::string, Bytes> Contents(const Path& folder) {
-    std::map<std::string, Bytes> contents;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        contents[entry.path().filename()] = ReadFile(entry.path(), testFileLimit);
-    }
-    return contents;
-}
 
 class Storage : public StorageFixture {
 protected:
