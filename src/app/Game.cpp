@@ -41,6 +41,9 @@ Game::Game(Host& host, BuildSettings buildSettings)
     : settings(std::move(buildSettings)), world(host, AllTypes(), ExecutableFolder() / "content") {
     world.EngineServices().BindInstance(settings);
     AddSystems(world);
+}
+
+void Game::OpenProject() {
     world.OpenProject("Project.prefab");
 }
 

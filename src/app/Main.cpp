@@ -47,10 +47,13 @@ int Play(const CommandLine& line) {
     settings.cheats = line.cheats;
     const File claim = ClaimDataFolder(line.dataFolder);
     // Until the game reads what it would write, a signal ends it at once, as it ends other programs: nothing is lost,
-    // and the waits inside the display's libraries, such as for the file that XAUTHORITY names, hear no quit.
+    // and the waits inside the libraries of the display and the sound device, such as for the file that XAUTHORITY
+    // names or for the machine's id, hear no quit.
     DesktopHost host(line.dataFolder, line.window);
+    Game game(host, std::move(settings));
     const QuitSignals signals;
-    return Game(host, std::move(settings)).Run() ? 0 : unsavedExitStatus;
+    game.OpenProject();
+    return game.Run() ? 0 : unsavedExitStatus;
 }
 
 }  // namespace

@@ -6,7 +6,9 @@ namespace ossmark {
 
 HeadlessGame::HeadlessGame(HeadlessOptions options)
     : host(options.dataFolder.empty() ? temporary.path : options.dataFolder, options.seed),
-      game(host, std::move(options.settings)) {}
+      game(host, std::move(options.settings)) {
+    game.OpenProject();
+}
 
 HeadlessGame::~HeadlessGame() {
     if (std::uncaught_exceptions() > 0 || world.IsQuitting()) return;
