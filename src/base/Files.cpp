@@ -28,12 +28,6 @@ bool Writes(int flags) {
     return (flags & O_ACCMODE) != O_RDONLY;
 }
 
-bool IsStream(int descriptor) {
-    struct stat status {};
-    fstat(descriptor, &status);
-    return S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode) || S_ISCHR(status.st_mode);
-}
-
 // A folder cannot be written over or removed as a file can, so one at a name that the game writes would stop it.
 void SetFolderAside(const Path& name) {
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(name))) return;
@@ -43,8 +37,11 @@ void SetFolderAside(const Path& name) {
 
 }  // namespace
 
-File::File(Path path, int flags, FileKind kind)
-    : path(std::move(path)), descriptor(Open(flags, kind)), isStream(IsStream(descriptor)) {}
+File::File(Path path, int flags, FileKind kind) : path(std::move(path)) {
+    const Opened opened = Open(flags, kind);
+    descriptor = opened.descriptor;
+    isStream = opened.isStream;
+}
 
 // Where only a regular file will do, O_NONBLOCK keeps a FIFO from holding up the open until a peer comes: such an
 // open to write fails with ENXIO. A regular file under a lease answers EWOULDBLOCK instead of waiting, and the kernel
@@ -52,7 +49,7 @@ File::File(Path path, int flags, FileKind kind)
 // little at a time, so that the application can still quit. The descriptor then reads and writes as a blocking one.
 // A stream that the user names is opened to read at once, even a named pipe that has no writer yet, and stays
 // non-blocking: its reads wait, and hear a quit. A regular file that the user names is opened as any other.
-int File::Open(int flags, FileKind kind) const {
+File::Opened File::Open(int flags, FileKind kind) const {
     if (Writes(flags)) flags |= O_NOFOLLOW;
     std::error_code unknown;
     const bool regular = kind == FileKind::Regular || std::filesystem::is_regular_file(path, unknown);
@@ -72,16 +69,16 @@ int File::Open(int flags, FileKind kind) const {
     }
     if (opened < 0) Fail("open");
     try {
-        CheckKind(opened, flags, kind);
-        if (!IsStream(opened) && fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0) Fail("set up");
+        const bool isStream = CheckKind(opened, flags, kind);
+        if (!isStream && fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK) != 0) Fail("set up");
+        return {opened, isStream};
     } catch (...) {
         close(opened);
         throw;
     }
-    return opened;
 }
 
-void File::CheckKind(int opened, int flags, FileKind kind) const {
+bool File::CheckKind(int opened, int flags, FileKind kind) const {
     struct stat status {};
     if (fstat(opened, &status) != 0) Fail("examine");
     const auto mode = status.st_mode;
@@ -89,6 +86,7 @@ void File::CheckKind(int opened, int flags, FileKind kind) const {
     const bool expected =
         (flags & O_DIRECTORY) != 0 ? S_ISDIR(mode) : S_ISREG(mode) || (kind == FileKind::RegularOrStream && isStream);
     if (!expected) Refuse(std::errc::invalid_argument, "open", "it is not a regular file");
+    return isStream;
 }
 
 File::File(File&& other) noexcept

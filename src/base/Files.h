@@ -47,15 +47,21 @@ public:
     [[nodiscard]] bool TryLock();
 
 private:
-    [[nodiscard]] int Open(int flags, FileKind kind) const;
-    void CheckKind(int opened, int flags, FileKind kind) const;
+    struct Opened {
+        int descriptor;
+        bool isStream;
+    };
+
+    [[nodiscard]] Opened Open(int flags, FileKind kind) const;
+    /// Whether the file is a stream, which only a RegularOrStream open takes.
+    [[nodiscard]] bool CheckKind(int opened, int flags, FileKind kind) const;
     [[noreturn]] void Fail(std::string_view action) const;
     [[noreturn]] void Refuse(std::errc error, std::string_view action, std::string_view reason) const;
     void AwaitInput() const;
 
     Path path;
-    int descriptor;
-    bool isStream;
+    int descriptor = -1;
+    bool isStream = false;
 };
 
 /// The whole file, read with File::ReadAll.
