@@ -72,16 +72,13 @@ bool IsLoadable(const ValueMap& sets) {
     }
 }
 
-/// The sets as they are read when their file can be read again; otherwise without the largest, as few as it takes, or
-/// without all where their count of values keeps the rest from being read. So what the store reads it can write again.
+/// The sets as they are read when their file can be read again; otherwise without the largest, as few as it takes. So
+/// what the store reads it can write again.
 ValueMap Writable(ValueMap sets) {
     if (IsLoadable(sets)) return sets;
     std::vector<std::string> dropped;
+    // The values that the file held were read, so that fewer of them are read again: only its length may not be.
     ValueMap rest = WithoutLargest(sets, JsonLength(sets), dropped);
-    if (!IsLoadable(rest)) {
-        dropped.clear();
-        rest = WithoutLargest(sets, SIZE_MAX, dropped);
-    }
     Logger()
         .SubLogger("KeyValueStorage")
         .Warning("Stored sets are dropped, as the file of them would not be read again: {}", fmt::join(dropped, ", "));
