@@ -109,14 +109,17 @@ size_t File::Read(std::span<uint8_t> buffer) {
     return done;
 }
 
-// Also until a named pipe has its first writer, whom a read that does not wait would take for its end.
+// Also until a named pipe has its first writer, whom a read that does not wait would take for its end. Each read asks
+// whether the application quits, so that a stream which keeps giving cannot keep the quit waiting either.
 void File::AwaitInput() const {
     pollfd watched{.fd = descriptor, .events = POLLIN, .revents = 0};
-    while (TEMP_FAILURE_RETRY(poll(&watched, 1, Quitting::checkPeriod.count())) == 0) {
+    for (;;) {
         if (Quitting::HasBegun()) {
-            throw QuitEndedWait(
-                fmt::format("cannot read {}, as it gives nothing while the application quits", path.string()));
+            throw QuitEndedWait(fmt::format("cannot read {} to its end, as the application quits", path.string()));
         }
+        const int ready = TEMP_FAILURE_RETRY(poll(&watched, 1, Quitting::checkPeriod.count()));
+        if (ready < 0) Fail("wait for");
+        if (ready > 0) return;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,6 +21,9 @@ namespace ossmark {
 namespace {
 
 std::atomic<bool> examiningFails = false;
+/// Fails a few hundred times, as often as it is called; then it stops failing, so that a reader that went on waiting
+/// ends.
+std::atomic<int> pollingFails = 0;
 
 void ExpectRefused(const std::function<void()>& open, const std::string& what,
                    std::string_view reason = "not a regular file") {
@@ -126,58 +130,101 @@ TEST(Files, AnOpenThatALeaseHoldsUpWaitsForIt) {
     EXPECT_EQ(ReadTextFile(file, 100), "kept");
 }
 
-/// A writer of a FIFO that gives a part as soon as a reader comes, or never comes, and ends the stream when told or a
-/// few seconds on, so that a read that a quit does not end fails rather than hangs.
-class StallingWriter {
+/// A writer of a FIFO, who comes as soon as a reader does, or never. It gives a part and stalls, or keeps giving a byte
+/// every 4 ms, and ends the stream when told or a few seconds on, so that a read that a quit does not end fails rather
+/// than hangs.
+class FifoWriter {
 public:
-    StallingWriter(Path fifo, std::optional<std::string> part) : fifo(std::move(fifo)), part(std::move(part)) {
+    enum class Gives { Nothing, APart, AByteEvery4ms };
+
+    FifoWriter(Path fifo, Gives gives) : fifo(std::move(fifo)), gives(gives) {
         if (mkfifo(this->fifo.c_str(), 0600) != 0) throw std::system_error(errno, std::generic_category(), "mkfifo");
         writer = std::thread([this] { Write(); });
     }
-    StallingWriter(const StallingWriter&) = delete;
-    StallingWriter& operator=(const StallingWriter&) = delete;
-    ~StallingWriter() {
+    FifoWriter(const FifoWriter&) = delete;
+    FifoWriter& operator=(const FifoWriter&) = delete;
+    ~FifoWriter() {
         done.set_value();
         writer.join();
     }
 
 private:
     void Write() {
+        using namespace std::chrono;
         const std::future<void> told = done.get_future();
-        if (part) {
-            const int end = open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
-            static_cast<void>(write(end, part->data(), part->size()));
-            told.wait_for(std::chrono::seconds(5));
-            close(end);
-        } else if (told.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        const auto endAt = steady_clock::now() + seconds(5);
+        const auto goOn = [&](milliseconds period) {
+            return told.wait_until(std::min(steady_clock::now() + period, endAt)) == std::future_status::timeout &&
+                   steady_clock::now() < endAt;
+        };
+        if (gives == Gives::Nothing) {
+            told.wait_until(endAt);
             close(open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+            return;
         }
+        // A reader that has come and gone already holds up no open.
+        int end = -1;
+        while ((end = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 && goOn(milliseconds(1))) {
+        }
+        if (end < 0) return;
+        if (gives == Gives::APart) {
+            static_cast<void>(write(end, "sound:", 6));
+            told.wait_until(endAt);
+        } else {
+            while (write(end, "#", 1) == 1 && goOn(milliseconds(4))) {
+            }
+        }
+        close(end);
     }
 
     const Path fifo;
-    const std::optional<std::string> part;
+    const Gives gives;
     std::promise<void> done;
     std::thread writer;
 };
 
 TEST(Files, AQuitEndsTheWaitOfAReadOfAStreamWithinASecond) {
     const TemporaryFolder folder;
-    const std::pair<std::string, std::optional<std::string>> cases[] = {{"no writer yet", std::nullopt},
-                                                                        {"a writer that stalls", "sound:"}};
-    for (const auto& [what, part] : cases) {
-        const Path fifo = folder.path / what;
-        const StallingWriter writer(fifo, part);
-        // It is the same to a wait whether the quit came before it or while it waits.
-        const auto begun = std::chrono::steady_clock::now();
-        Quitting::Begin();
-        try {
-            ADD_FAILURE() << what << " gave " << ReadTextFile(fifo, 1000, FileKind::RegularOrStream);
-        } catch (const QuitEndedWait& ended) {
-            EXPECT_NE(std::string(ended.what()).find(fifo.string()), std::string::npos) << ended.what();
+    const std::pair<std::string, FifoWriter::Gives> cases[] = {
+        {"no writer yet", FifoWriter::Gives::Nothing},
+        {"a writer that stalls", FifoWriter::Gives::APart},
+        {"a writer that keeps giving", FifoWriter::Gives::AByteEvery4ms}};
+    for (const auto& [what, gives] : cases) {
+        for (const bool quitFirst : {true, false}) {
+            const Path fifo = folder.path / fmt::format("{} {}", what, quitFirst);
+            const FifoWriter writer(fifo, gives);
+            // It is the same to a wait whether the quit came before it or while it waits.
+            std::chrono::steady_clock::time_point begun;
+            if (quitFirst) begun = std::chrono::steady_clock::now(), Quitting::Begin();
+            std::thread quitter([&] {
+                if (quitFirst) return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                begun = std::chrono::steady_clock::now();
+                Quitting::Begin();
+            });
+            try {
+                ADD_FAILURE() << what << " gave " << ReadTextFile(fifo, 1000, FileKind::RegularOrStream);
+            } catch (const QuitEndedWait& ended) {
+                EXPECT_NE(std::string(ended.what()).find(fifo.string()), std::string::npos) << ended.what();
+            } catch (const std::system_error& error) {
+                ADD_FAILURE() << what << ": " << error.what();
+            }
+            const auto ended = std::chrono::steady_clock::now();
+            quitter.join();
+            EXPECT_LT(ended - begun, std::chrono::seconds(1)) << what << quitFirst;
+            Quitting::StartRun();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1)) << what;
-        Quitting::StartRun();
     }
+}
+
+TEST(Files, AStreamWhoseWaitFailsIsAFailedRead) {
+    const TemporaryFolder folder;
+    const Path fifo = folder.path / "fifo";
+    const FifoWriter writer(fifo, FifoWriter::Gives::APart);
+    pollingFails = 500;
+    ExpectRefused([&] { ReadFile(fifo, 100, FileKind::RegularOrStream); }, "A stream whose wait fails",
+                  "cannot wait for " + fifo.string());
+    pollingFails = 0;
 }
 
 TEST(Files, AFailedOpenLeavesNoDescriptorOpen) {
@@ -231,4 +278,16 @@ extern "C" int fstat(int descriptor, struct stat* status) noexcept {
         return -1;
     }
     return real(descriptor, status);
+}
+
+/// Stands in for the C library's, so that a test can make it fail.
+extern "C" int poll(struct pollfd* watched, nfds_t count, int timeout) {
+    using Poll = int (*)(struct pollfd*, nfds_t, int);
+    static const auto real = reinterpret_cast<Poll>(dlsym(RTLD_NEXT, "poll"));
+    if (ossmark::pollingFails > 0) {
+        --ossmark::pollingFails;
+        errno = ENOMEM;
+        return -1;
+    }
+    return real(watched, count, timeout);
 }
