@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "base/Log.h"
 #include "base/Quitting.h"
 #include "engine/content/Content.h"
 #include "engine/content/TemplateLoader.h"
@@ -148,7 +149,23 @@ void World::Delay(Tracked& owner, float realSeconds, std::function<void()> actio
     scheduler->Delay(owner, realSeconds, std::move(action));
 }
 
+// A wait that the quit ended ends the frame, and the load that waited; the application then quits as it does at any
+// other moment, and writes its save.
 void World::RunFrame() {
+    try {
+        RunFrameWork();
+    } catch (const QuitEndedWait& ended) {
+        LogInfo("The frame ends early: {}", ended.what());
+        loading = nullptr;
+        Quit();
+    }
+    if (quitting && !std::exchange(quitAnnounced, true)) {
+        TellComponents([](Component& component) { component.OnApplicationQuit(); });
+        applicationQuit.Raise();
+    }
+}
+
+void World::RunFrameWork() {
     AdvanceTime();
     AdvanceSceneLoad();
     hostEvents.clear();
@@ -162,10 +179,6 @@ void World::RunFrame() {
         Draw();
     }
     DestroyDoomed();
-    if (quitting && !std::exchange(quitAnnounced, true)) {
-        TellComponents([](Component& component) { component.OnApplicationQuit(); });
-        applicationQuit.Raise();
-    }
 }
 
 void World::AdvanceTime() {

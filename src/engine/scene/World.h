@@ -123,6 +123,7 @@ private:
 
     void Open(Context& context, const SceneObject& source, Container& parent);
     void Close(Context& context);
+    void RunFrameWork();
     void AdvanceSceneLoad();
     void AdvanceTime();
     void Handle(const HostEvent& event);
