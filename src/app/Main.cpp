@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include <csignal>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -45,13 +46,15 @@ int Play(const CommandLine& line) {
     BuildSettings settings = ReadSettings(line);
     if (Quitting::HasBegun()) return 0;
     settings.cheats = line.cheats;
-    const File claim = ClaimDataFolder(line.dataFolder);
     // Until the game reads what it would write, a signal ends it at once, as it ends other programs: nothing is lost,
     // and the waits inside the libraries of the display and the sound device, such as for the file that XAUTHORITY
-    // names or for the machine's id, hear no quit.
+    // names or for the machine's id, hear no quit. From then on until the game has ended and written its files, the
+    // signals are a quit.
+    std::optional<QuitSignals> signals;
+    const File claim = ClaimDataFolder(line.dataFolder);
     DesktopHost host(line.dataFolder, line.window);
     Game game(host, std::move(settings));
-    const QuitSignals signals;
+    signals.emplace();
     game.OpenProject();
     return game.Run() ? 0 : unsavedExitStatus;
 }

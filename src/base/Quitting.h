@@ -16,6 +16,8 @@ public:
     /// A signal handler may call it.
     static void Begin() noexcept;
     [[nodiscard]] static bool HasBegun() noexcept;
+    /// How long ago the quit began; zero until it does. A signal handler may call it.
+    [[nodiscard]] static std::chrono::nanoseconds SinceBegun() noexcept;
 
     /// Where a process runs the application more than once, as tests do: the next run does not quit yet.
     static void StartRun() noexcept;

@@ -44,12 +44,12 @@ public:
     }
 
     static Words Command(const std::string& display, const Path& dataFolder, const Words& flags,
-                         const Words& environment) {
+                         const Words& environment, const Path& install = ExecutableFolder()) {
         // D-Bus and the display's driver, unloaded by then, keep a little memory. Headless runs find our own leaks.
         Words words{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display};
         words.insert(words.end(), {"ASAN_OPTIONS=detect_leaks=0", "ALSOFT_DRIVERS=null"});
         words.insert(words.end(), environment.begin(), environment.end());
-        words.insert(words.end(), {ExecutableFolder() / "ossmark", "--data-dir", dataFolder});
+        words.insert(words.end(), {install / "ossmark", "--data-dir", dataFolder});
         words.insert(words.end(), flags.begin(), flags.end());
         return words;
     }
@@ -84,16 +84,28 @@ private:
     size_t seen = 0;
 };
 
+/// How the game is started: in its folder `install`, under the command `wrapper` if any, as `nohup` or a terminal
+/// runs it.
+struct Launch {
+    Words environment;
+    Words wrapper;
+    Path install = ExecutableFolder();
+};
+
 /// A headless twin is played alongside the real game, to tell where on the screen each widget is.
 class DesktopTest : public testing::Test {
 protected:
-    explicit DesktopTest(Words environment = {}) : environment(std::move(environment)) {
+    explicit DesktopTest(Launch launch = {}) : launch(std::move(launch)) {
         twin.host.screenSize = screenSize;
         twin.world.OpenScene("Boot");
     }
 
     RealGame Start() {
-        return {display.Name(), data.path, {"--size", fmt::format("{}x{}", screenSize.x, screenSize.y)}, environment};
+        Words command = launch.wrapper;
+        const Words size{"--size", fmt::format("{}x{}", screenSize.x, screenSize.y)};
+        const Words game = RealGame::Command(display.Name(), data.path, size, launch.environment, launch.install);
+        command.insert(command.end(), game.begin(), game.end());
+        return RealGame(command);
     }
 
     Vec2 ClickTwin(std::string_view widget) {
@@ -129,20 +141,33 @@ protected:
         return Eventually([&] { return display.ChangeSince(before) > 0.3f; }, withinSeconds);
     }
 
+    void AcceptTheAgeGate() {
+        game.Await("PopupAgeGate");
+        display.Do({"search", "--name", "Ossmark", "windowfocus", "--sync"});
+        ClickThrough({"Keys/Key2", "Keys/Key2", "Window/Accept"}, "PopupTutorialFirstTime");
+    }
+
+    void StartTheFirstMission() {
+        ClickThrough({"Window/Ok", "Buttons/Play"}, "ScreenCareer");
+        ClickThrough({"Briefing/Select"}, "ScreenGarage");
+        ClickThrough({"Start"}, "ScreenLoading");
+    }
+
+    [[nodiscard]] bool SavedTheAgeGate() const {
+        HeadlessGame again({.dataFolder = data.path});
+        return again.Resolve<UserProfile>().data.ageGateAccepted;
+    }
+
     VirtualDisplay display{screenSize};
     TemporaryFolder data;
-    Words environment;
+    Launch launch;
     RealGame game = Start();
     HeadlessGame twin;
 };
 
 TEST_F(DesktopTest, ANewPlayerDrivesAMissionAndIsKnownAtTheNextStart) {
-    game.Await("PopupAgeGate");
-    display.Do({"search", "--name", "Ossmark", "windowfocus", "--sync"});
-    ClickThrough({"Keys/Key2", "Keys/Key2", "Window/Accept"}, "PopupTutorialFirstTime");
-    ClickThrough({"Window/Ok", "Buttons/Play"}, "ScreenCareer");
-    ClickThrough({"Briefing/Select"}, "ScreenGarage");
-    ClickThrough({"Start"}, "ScreenLoading");
+    AcceptTheAgeGate();
+    StartTheFirstMission();
     game.Await("ScreenHUD");
 
     ASSERT_TRUE(Eventually([&] { return !PictureMoves(3); }));
@@ -171,19 +196,106 @@ TEST_F(DesktopTest, ASecondGameOnTheSameDataFolderIsRefused) {
 /// With SDL told to leave signals alone, as an environment can tell it, the game hears them all the same.
 class SignalTest : public DesktopTest, public testing::WithParamInterface<int> {
 protected:
-    SignalTest() : DesktopTest({"SDL_NO_SIGNAL_HANDLERS=1"}) {}
+    SignalTest() : DesktopTest({.environment = {"SDL_NO_SIGNAL_HANDLERS=1"}}) {}
 };
 
 TEST_P(SignalTest, ASignalQuitsAsClosingTheWindowDoesAndSavesTheAgeGate) {
-    game.Await("PopupAgeGate");
-    display.Do({"search", "--name", "Ossmark", "windowfocus", "--sync"});
-    ClickThrough({"Keys/Key2", "Keys/Key2", "Window/Accept"}, "PopupTutorialFirstTime");
+    AcceptTheAgeGate();
     game.ExpectCleanExitOn(GetParam());
-    HeadlessGame again({.dataFolder = data.path});
-    EXPECT_TRUE(again.Resolve<UserProfile>().data.ageGateAccepted);
+    EXPECT_TRUE(SavedTheAgeGate());
 }
 
 INSTANTIATE_TEST_SUITE_P(HangUpInterruptAndTerminate, SignalTest, testing::Values(SIGHUP, SIGINT, SIGTERM));
+
+/// A quit as it comes: the signals, this far apart, to a game started so.
+struct QuitAsItComes {
+    std::string name;
+    Words wrapper;
+    std::vector<int> signals;
+    std::chrono::milliseconds apart{0};
+};
+
+/// Closing the window of the terminal that runs the game, as a foreground job of its shell, sends two hang-ups: the
+/// terminal's and the shell's. A service manager may send a hang-up after the termination, and a user presses Ctrl+C
+/// twice.
+const QuitAsItComes quitsAsTheyCome[] = {
+    {"TerminalClosed", {ExecutableFolder() / "ossmark-terminal"}, {SIGUSR1}},
+    {"TerminateAndHangUpAtOnce", {}, {SIGTERM, SIGHUP}},
+    {"TerminateAndHangUp10msApart", {}, {SIGTERM, SIGHUP}, 10ms},
+    // By then the game is ending its World, which writes the tracking's files.
+    {"TerminateAndHangUp50msApart", {}, {SIGTERM, SIGHUP}, 50ms},
+    {"InterruptTwiceAtOnce", {}, {SIGINT, SIGINT}},
+    {"InterruptTwice10msApart", {}, {SIGINT, SIGINT}, 10ms},
+    {"TerminateAndHangUpUnderNohup", {"nohup"}, {SIGTERM, SIGHUP}},
+};
+
+class QuitAsItComesTest : public DesktopTest, public testing::WithParamInterface<QuitAsItComes> {
+protected:
+    QuitAsItComesTest() : DesktopTest({.wrapper = GetParam().wrapper}) {}
+};
+
+TEST_P(QuitAsItComesTest, TheSignalsThatComeWithAQuitAreThatQuitAndItWritesTheSave) {
+    AcceptTheAgeGate();
+    for (const int signal : GetParam().signals) {
+        game.Signal(signal);
+        std::this_thread::sleep_for(GetParam().apart);
+    }
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_TRUE(SavedTheAgeGate());
+    for (const char* file : {"events.bin", "storage.desc", "tracking.sess.info"}) {
+        EXPECT_TRUE(std::filesystem::exists(data.path / file)) << file;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quits, QuitAsItComesTest, testing::ValuesIn(quitsAsTheyCome),
+                         [](const auto& info) { return info.param.name; });
+
+/// A copy of the game's folder, whose files a test may hold up without holding up other tests.
+class OwnInstall {
+protected:
+    OwnInstall() {
+        const Path shipped = ExecutableFolder();
+        std::filesystem::copy_file(shipped / "ossmark", install.path / "ossmark");
+        std::filesystem::copy(std::filesystem::canonical(shipped / "content"), install.path / "content",
+                              std::filesystem::copy_options::recursive);
+        for (const char* folder : {"config", "Database"}) {
+            std::filesystem::create_directory_symlink(std::filesystem::canonical(shipped / folder),
+                                                      install.path / folder);
+        }
+    }
+
+    TemporaryFolder install;
+};
+
+/// The game's start, as a shell runs it, with no file of the game's able to grow, as on a full disk.
+const Words withAFullDisk{"bash", "-c", R"(exec 2> >(cat >&2); ulimit -f 0; exec "$@")", "bash"};
+
+/// A quit that ends a wait in the middle of play ends only what waited: the game quits as it does at any other moment.
+class HeldUpLoadTest : protected OwnInstall, public DesktopTest, public testing::WithParamInterface<bool> {
+protected:
+    HeldUpLoadTest() : DesktopTest({.wrapper = GetParam() ? withAFullDisk : Words{}, .install = install.path}) {}
+};
+
+TEST_P(HeldUpLoadTest, AQuitDuringALoadThatALeaseHoldsUpWritesTheSaveOrSaysThatItCouldNot) {
+    const bool diskIsFull = GetParam();
+    const Path scene = install.path / "content/Locations/Scrapyard.scene";
+    const LeaseHolder lease(scene, std::nullopt);
+    AcceptTheAgeGate();
+    StartTheFirstMission();
+    ASSERT_TRUE(Eventually([&] { return game.HasEnded() || lease.HoldsUpAnOpen(); })) << game.Output();
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(), diskIsFull ? 3 : 0) << game.Output();
+    const std::string waited =
+        fmt::format("cannot open {}, as a lease holds it up while the application quits", scene.string());
+    EXPECT_NE(game.Output().find(waited), std::string::npos) << game.Output();
+    if (diskIsFull) {
+        EXPECT_NE(game.Output().find("The game was not saved: "), std::string::npos) << game.Output();
+    } else {
+        EXPECT_TRUE(SavedTheAgeGate());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithRoomAndWithAFullDisk, HeldUpLoadTest, testing::Bool());
 
 TEST(StartTest, WhatKeepsTheGameFromStartingIsSaidInOneLine) {
     const TemporaryFolder data;
@@ -282,6 +394,7 @@ TEST(StartTest, ASignalEndsEachWaitOfTheStartWithinASecondAndNothingIsWritten) {
         Words command;
         /// What the one line of an orderly end names.
         std::string named;
+        /// Then the wait is inside a library, which only the signal itself ends.
         bool leased = false;
     };
     const Wait waits[] = {
@@ -291,6 +404,11 @@ TEST(StartTest, ASignalEndsEachWaitOfTheStartWithinASecondAndNothingIsWritten) {
          "/dev/fd/"},
         {"a pipe that stalls after a part",
          RealGame::WithSettingsFrom(R"(printf %s "$text"; sleep 30)", "sound:", game), "/dev/fd/"},
+        // A byte every 4 ms: a wait for input never runs out its period.
+        {"a pipe that keeps giving",
+         RealGame::WithSettingsFrom(R"(exec perl -e '$|=1; while (print "#") { select(undef, undef, undef, 0.004) }')",
+                                    "", game),
+         "/dev/fd/"},
         {"the display's authority file under a lease",
          RealGame::Command(display.Name(), data.path, {}, {"XAUTHORITY=" + authority.string()}), authority.string(),
          true},
@@ -309,8 +427,12 @@ TEST(StartTest, ASignalEndsEachWaitOfTheStartWithinASecondAndNothingIsWritten) {
             EXPECT_TRUE(ended) << row;
             if (!ended) started.Signal(SIGKILL);
             const std::optional<int> status = started.Wait();
-            EXPECT_TRUE(status == 0 || status == 128 + signal) << row << ": " << status.value_or(-1);
             const std::string output = started.Output();
+            if (leased) {
+                EXPECT_TRUE(status == 0 || status == 128 + signal) << row << ": " << status.value_or(-1);
+            } else {
+                EXPECT_EQ(status, 0) << row << ": " << output;
+            }
             EXPECT_LE(std::ranges::count(output, '\n'), 1) << row << ": " << output;
             if (status == 0) {
                 EXPECT_NE(output.find(named), std::string::npos) << row << ": " << output;
@@ -323,8 +445,8 @@ TEST(StartTest, ASignalEndsEachWaitOfTheStartWithinASecondAndNothingIsWritten) {
 TEST(StartTest, AQuitWhoseSaveFailsSaysInItsExitStatusThatTheProgressWasNotSaved) {
     const VirtualDisplay display(screenSize);
     const TemporaryFolder data;
-    // No file of the game's can grow, as on a full disk; its log goes through a pipe, which can.
-    Words command{"bash", "-c", R"(exec 2> >(cat >&2); ulimit -f 0; exec "$@")", "bash"};
+    // Its log goes through a pipe, which can grow.
+    Words command = withAFullDisk;
     const Words game = RealGame::Command(display.Name(), data.path, {}, {});
     command.insert(command.end(), game.begin(), game.end());
     RealGame full(command);

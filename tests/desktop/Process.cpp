@@ -29,6 +29,8 @@ Process::Process(std::vector<std::string> command) {
     const int output = open((folder.path / "output").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
     id = fork();
     if (id == 0) {
+        // Its own group, so that what it starts ends with it.
+        setpgid(0, 0);
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         // A shell's background job ignores interrupts, `nohup` hang-ups, and that is inherited.
         for (const int signal : {SIGHUP, SIGINT}) std::signal(signal, SIG_DFL);
@@ -52,11 +54,17 @@ std::string Process::Output() const {
     return ReadTextFile(folder.path / "output", testFileLimit);
 }
 
+// Until it is reaped, its number is not given to another, and so neither is the number of its group.
 bool Process::HasEnded() {
-    if (int result = 0; !status && waitpid(id, &result, WNOHANG) == id) {
-        status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
+    siginfo_t ended{};
+    if (status || waitid(P_PID, id, &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != id) {
+        return status.has_value();
     }
-    return status.has_value();
+    kill(-id, SIGKILL);
+    int result = 0;
+    waitpid(id, &result, 0);
+    status = WIFEXITED(result) ? WEXITSTATUS(result) : 128 + WTERMSIG(result);
+    return true;
 }
 
 void Process::Signal(int number) const {

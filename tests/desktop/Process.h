@@ -12,7 +12,8 @@ namespace ossmark {
 /// Polls in real time. The limit only ends a test that has already failed, so it is generous.
 [[nodiscard]] bool Eventually(const std::function<bool()>& condition, double seconds = 120);
 
-/// Another program, which does not outlive this object. Both its outputs are collected.
+/// Another program, which does not outlive this object, nor do the programs that it starts once it has ended. Both its
+/// outputs are collected.
 class Process {
 public:
     explicit Process(std::vector<std::string> command);

@@ -1,26 +1,34 @@
 #include "engine/host/QuitSignals.h"
 
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+
 #include "base/Quitting.h"
 
 namespace ossmark {
 namespace {
 
-void Receive(int);
+std::atomic<int64_t> stuckNanoseconds = 0;
 
 /// Only what a signal handler may call.
-void EndAtTheNext() {
-    for (const int signal : QuitSignals::heard) {
-        struct sigaction current {};
-        sigaction(signal, nullptr, &current);
-        if (current.sa_handler != Receive) continue;
-        current.sa_handler = SIG_DFL;
-        sigaction(signal, &current, nullptr);
-    }
+void EndByTheSignal(int signal) {
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(signal, &fallback, nullptr);
+    // Blocked until the handler returns, and then the default's.
+    raise(signal);
 }
 
-void Receive(int) {
-    Quitting::Begin();
-    EndAtTheNext();
+void Receive(int signal) {
+    const int savedError = errno;
+    if (!Quitting::HasBegun()) {
+        Quitting::Begin();
+    } else if (Quitting::SinceBegun().count() >= stuckNanoseconds) {
+        EndByTheSignal(signal);
+    }
+    errno = savedError;
 }
 
 void Catch(int signal, struct sigaction& previous) {
@@ -36,7 +44,8 @@ void Catch(int signal, struct sigaction& previous) {
 
 }  // namespace
 
-QuitSignals::QuitSignals() {
+QuitSignals::QuitSignals(std::chrono::milliseconds stuckAfter) {
+    stuckNanoseconds = std::chrono::nanoseconds(stuckAfter).count();
     for (size_t i = 0; i < heard.size(); ++i) Catch(heard[i], previous[i]);
 }
 

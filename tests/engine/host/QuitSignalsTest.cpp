@@ -53,24 +53,48 @@ TEST(QuitSignalsTest, EachSignalBeginsTheQuitWhichOutlivesTheSignalsAndThenTheHa
     }
 }
 
-TEST(QuitSignalsTest, ASecondSignalEndsTheProcessAsIfNoneWereHeard) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
+/// The nine pairs of a first signal and a second one.
+template <class Check>
+void ForEachPair(const Check& check) {
     for (const int first : quitSignals) {
-        for (const int second : quitSignals) {
-            EXPECT_EXIT(
-                {
-                    const StartedWith firstStart(first, SIG_DFL);
-                    const StartedWith secondStart(second, SIG_DFL);
-                    const QuitSignals signals;
-                    raise(first);
-                    if (!Quitting::HasBegun()) std::_Exit(1);
-                    raise(second);
-                    std::_Exit(0);
-                },
-                testing::KilledBySignal(second), "")
-                << strsignal(first) << ", then " << strsignal(second);
-        }
+        for (const int second : quitSignals) check(first, second);
     }
+}
+
+TEST(QuitSignalsTest, ASignalThatComesWhileTheQuitIsUnderWayIsPartOfThatQuit) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ForEachPair([](int first, int second) {
+        EXPECT_EXIT(
+            {
+                const StartedWith firstStart(first, SIG_DFL);
+                const StartedWith secondStart(second, SIG_DFL);
+                const QuitSignals signals;
+                raise(first);
+                raise(second);
+                std::_Exit(Quitting::HasBegun() ? 0 : 1);
+            },
+            testing::ExitedWithCode(0), "")
+            << strsignal(first) << ", then " << strsignal(second);
+    });
+}
+
+TEST(QuitSignalsTest, ASignalThatComesOnceTheQuitIsStuckEndsTheProcessAsIfNoneWereHeard) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    using namespace std::chrono_literals;
+    ForEachPair([](int first, int second) {
+        EXPECT_EXIT(
+            {
+                const StartedWith firstStart(first, SIG_DFL);
+                const StartedWith secondStart(second, SIG_DFL);
+                const QuitSignals signals(100ms);
+                raise(first);
+                while (Quitting::SinceBegun() < 100ms) std::this_thread::sleep_for(5ms);
+                raise(second);
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(second), "")
+            << strsignal(first) << ", then " << strsignal(second);
+    });
 }
 
 TEST(QuitSignalsTest, ASignalThatTheProcessWasStartedToIgnoreStaysIgnoredWhileTheOthersAreHeard) {
@@ -79,10 +103,14 @@ TEST(QuitSignalsTest, ASignalThatTheProcessWasStartedToIgnoreStaysIgnoredWhileTh
         const QuitSignals signals;
         EXPECT_EQ(CurrentHandler(ignored), SIG_IGN) << strsignal(ignored);
         for (const int signal : quitSignals) {
-            if (signal != ignored) {
-                EXPECT_NE(CurrentHandler(signal), SIG_DFL) << strsignal(signal);
-            }
+            if (signal == ignored) continue;
+            EXPECT_NE(CurrentHandler(signal), SIG_DFL) << strsignal(signal);
+            // Also once another has begun the quit.
+            raise(signal);
+            EXPECT_EQ(CurrentHandler(ignored), SIG_IGN) << strsignal(ignored) << " after " << strsignal(signal);
         }
+        EXPECT_TRUE(Quitting::HasBegun());
+        Quitting::StartRun();
     }
 }
 
