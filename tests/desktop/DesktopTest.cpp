@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -251,16 +253,13 @@ INSTANTIATE_TEST_SUITE_P(Quits, QuitAsItComesTest, testing::ValuesIn(quitsAsThey
                          [](const auto& info) { return info.param.name; });
 
 /// A copy of the game's folder, whose files a test may hold up without holding up other tests.
-class OwnInstall {
-protected:
+struct OwnInstall {
     OwnInstall() {
         const Path shipped = ExecutableFolder();
         std::filesystem::copy_file(shipped / "ossmark", install.path / "ossmark");
-        std::filesystem::copy(std::filesystem::canonical(shipped / "content"), install.path / "content",
-                              std::filesystem::copy_options::recursive);
-        for (const char* folder : {"config", "Database"}) {
-            std::filesystem::create_directory_symlink(std::filesystem::canonical(shipped / folder),
-                                                      install.path / folder);
+        for (const char* folder : {"config", "content", "Database"}) {
+            std::filesystem::copy(std::filesystem::canonical(shipped / folder), install.path / folder,
+                                  std::filesystem::copy_options::recursive);
         }
     }
 
@@ -271,7 +270,7 @@ protected:
 const Words withAFullDisk{"bash", "-c", R"(exec 2> >(cat >&2); ulimit -f 0; exec "$@")", "bash"};
 
 /// A quit that ends a wait in the middle of play ends only what waited: the game quits as it does at any other moment.
-class HeldUpLoadTest : protected OwnInstall, public DesktopTest, public testing::WithParamInterface<bool> {
+class HeldUpLoadTest : public OwnInstall, public DesktopTest, public testing::WithParamInterface<bool> {
 protected:
     HeldUpLoadTest() : DesktopTest({.wrapper = GetParam() ? withAFullDisk : Words{}, .install = install.path}) {}
 };
@@ -349,12 +348,15 @@ TEST(StartTest, AQuitWhileALeaseHoldsUpAFileThatTheGameReadsAtItsStartEndsItAsAQ
     const Path settings = data.path / "settings.yaml";
     std::ofstream(settings) << "storageKeySeed: 5\n";
     HeadlessGame(HeadlessOptions{.dataFolder = data.path}).Step();
-    const std::pair<Path, Words> cases[] = {{data.path / "save", {}}, {settings, {"--settings", settings}}};
-    for (const auto& [leased, flags] : cases) {
+    const OwnInstall own;
+    const std::tuple<Path, Words, Path> cases[] = {{data.path / "save", {}, ExecutableFolder()},
+                                                   {settings, {"--settings", settings}, ExecutableFolder()},
+                                                   {own.install.path / "config/settings.yaml", {}, own.install.path}};
+    for (const auto& [leased, flags, install] : cases) {
         const Bytes before = ReadFile(leased, testFileLimit);
         {
             const LeaseHolder lease(leased, std::nullopt);
-            RealGame game(display.Name(), data.path, flags);
+            RealGame game(RealGame::Command(display.Name(), data.path, flags, {}, install));
             ASSERT_TRUE(Eventually([&] { return game.HasEnded() || lease.HoldsUpAnOpen(); })) << game.Output();
             game.Signal(SIGTERM);
             EXPECT_EQ(game.Wait(), 0) << game.Output();
@@ -375,6 +377,31 @@ bool Catches(int process, int signal) {
         if (line.starts_with("SigCgt:")) return ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) != 0;
     }
     return false;
+}
+
+TEST(StartTest, AQuitThatComesAsTheLastBytesOfTheSettingsDoWritesNothing) {
+    const VirtualDisplay display(screenSize);
+    const TemporaryFolder outside;
+    const Path data = outside.path / "data";
+    const Path fifo = outside.path / "settings";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // An open that reads as well is never held up.
+    const int writer = open(fifo.c_str(), O_RDWR | O_CLOEXEC);
+    const std::string text = "storageKeySeed: 5\n";
+    ASSERT_EQ(write(writer, text.data(), text.size()), text.size());
+    RealGame game(RealGame::Command(display.Name(), data, {"--settings", fifo}, {}));
+    const auto unread = [&] {
+        int count = 0;
+        ioctl(writer, FIONREAD, &count);
+        return count;
+    };
+    const bool waits = Eventually([&] { return game.HasEnded() || (Catches(game.Id(), SIGTERM) && unread() == 0); });
+    // The game, waiting for the rest, hears the signal and then the end of the stream.
+    game.Signal(SIGTERM);
+    close(writer);
+    EXPECT_TRUE(waits) << game.Output();
+    EXPECT_EQ(game.Wait(), 0) << game.Output();
+    EXPECT_FALSE(std::filesystem::exists(data)) << game.Output();
 }
 
 TEST(StartTest, ASignalEndsEachWaitOfTheStartWithinASecondAndNothingIsWritten) {
