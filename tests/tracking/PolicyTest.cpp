@@ -187,7 +187,14 @@ TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
     // values, and the value itself lies in two objects.
     const std::string around = R"({"k":{"a":"kept"},"s":{"v":""}})";
     const std::string tooLarge = "the stored values would take more than 1048576 bytes";
-    const std::pair<Value, std::string> cases[] = {
+    const std::string renamed = "a key or set name that is no UTF-8 is read back as another";
+    struct Case {
+        Value value;
+        std::string refusal;
+        std::string set = "s";
+        std::string key = "v";
+    };
+    const Case cases[] = {
         {std::string((1 << 20) - around.size(), 'x'), ""},
         {std::string((1 << 20) - around.size() + 1, 'x'), tooLarge},
         {std::string(2 << 20, 'x'), tooLarge},
@@ -197,16 +204,21 @@ TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
         {Nested(maxValueDepth - 2), ""},
         {Nested(maxValueDepth - 1), "JSON text is nested too deeply"},
         {ValueMap{{"a\xff", int64_t{1}}, {"a\xfe", int64_t{2}}}, "JSON object has keys that are written alike"},
+        {int64_t{7}, renamed, "s", "k\xff"},
+        {int64_t{7}, renamed, "s", "k\xc0\x80"},
+        {int64_t{7}, renamed, "set\xe2\x82"},
+        {int64_t{7}, "", "s\xc3\xa9", "k\xc3\xa9"},
     };
-    for (const auto& [value, refusal] : cases) {
-        const std::string what = fmt::format("{} ({})", value.TypeName(), refusal);
+    for (const auto& [value, refusal, setName, key] : cases) {
+        const std::string what = fmt::format("{} ({}) as {} in {}", value.TypeName(), refusal, key, setName);
         const TemporaryFolder folder;
         GlobalKeyValueStorage store(folder.path);
         store.Get("k").Set("a", "kept").Save();
         store.Get("s").Set("v", "").Save();
-        ValueSet set = store.Get("s");
-        const std::string failure = FailureOf([&] { set.Set("v", value); });
-        EXPECT_EQ(failure, refusal.empty() ? "" : "Value of 'v' in 's' is not stored: " + refusal) << what;
+        ValueSet set = store.Get(setName);
+        const std::string failure = FailureOf([&] { set.Set(key, value); });
+        const std::string refused = fmt::format("Value of '{}' in '{}' is not stored: {}", key, setName, refusal);
+        EXPECT_EQ(failure, refusal.empty() ? "" : refused) << what;
         set.Save();
         // A refusal costs its value alone: the next set, of another set, is taken.
         if (!refusal.empty()) {
@@ -216,7 +228,8 @@ TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
         GlobalKeyValueStorage nextRun(folder.path);
         EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("a"), "kept") << what;
         EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("b"), refusal.empty() ? "" : "later") << what;
-        EXPECT_TRUE(nextRun.Get("s").GetAs<RawValue>("v").value == (refusal.empty() ? value : "")) << what;
+        const Value before = setName == "s" && key == "v" ? Value("") : Value();
+        EXPECT_TRUE(nextRun.Get(setName).GetAs<RawValue>(key).value == (refusal.empty() ? value : before)) << what;
     }
 }
 
