@@ -77,7 +77,10 @@ TEST_F(Policy, AStoreThatItsWriterCouldNotWriteAgainGivesWayOnceAndTheNextLaunch
     std::string numbers = "1e15";
     for (int count = 1; count < 19'001; ++count) numbers += ",1e15";
     const std::string rest = R"(,"v":[)" + numbers + "]";
-    const std::string text = R"({"s":{"t":")" + std::string(1'048'563 - 14 - rest.size(), 'x') + '"' + rest + "}}";
+    // The set before it is small, and kept.
+    const std::string kept = R"("k":{"a":"kept"},)";
+    const std::string text =
+        "{" + kept + R"("s":{"t":")" + std::string(1'048'563 - 14 - kept.size() - rest.size(), 'x') + '"' + rest + "}}";
     WriteBytes(folder.path / "events.bin", XXTEA::EncryptSafe(AsBytes(text), {'e', 'v', 'e', 'n'}));
     LogCapture console;
     for (int launch = 0; launch < 3; ++launch) LaunchWithPolicy();
@@ -88,6 +91,7 @@ TEST_F(Policy, AStoreThatItsWriterCouldNotWriteAgainGivesWayOnceAndTheNextLaunch
     Texts launchTypes;
     for (const std::string& fields : Sent(51856)) launchTypes.push_back(fields.substr(fields.find("ta="), 9));
     EXPECT_EQ(launchTypes, (Texts{"ta=100002", "ta=100003", "ta=100003"}));
+    EXPECT_EQ(store->Get("k").GetAs<std::string>("a"), "kept");
 }
 
 TEST_F(Policy, SendsTheDeviceOnceARunAndWhenItChanges) {
