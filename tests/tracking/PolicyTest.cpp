@@ -3,6 +3,7 @@
 #include "support/LogCapture.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/Exceptions.h"
+#include "tracking/core/Json.h"
 #include "tracking/device/AdIdentifierProvider.h"
 #include "tracking/device/Connectivity.h"
 #include "tracking/device/DesktopDevicePlugin.h"
@@ -254,6 +255,34 @@ TEST(KeyValueStorage, ANewSetThatAFullStoreCannotHoldKeepsNoOtherFromBeingSet) {
     GlobalKeyValueStorage nextRun(folder.path);
     EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("a"), "kept!");
     EXPECT_EQ(nextRun.Get("new").GetAs("b", 0), 1);
+}
+
+TEST(KeyValueStorage, GivesWayByItsLargestSetsAloneToTheByteOfItsBound) {
+    // Ten sets of numbers that are written again longer, 1e14 as 100000000000000.0, which without the larger set of
+    // text beside them are written again at exactly the bound.
+    std::string numbers = "1e14";
+    for (int count = 1; count < 1'900; ++count) numbers += ",1e14";
+    const auto tenSets = [&](size_t padding) {
+        std::string sets;
+        for (int set = 0; set < 10; ++set) {
+            sets += fmt::format(R"("r{}":{{"v":[{}],"p":"{}"}},)", set, numbers,
+                                std::string(set == 0 ? padding : 70'000, 'p'));
+        }
+        return sets;
+    };
+    std::string alone = "{" + tenSets(0);
+    alone.back() = '}';
+    const size_t padding = (1 << 20) - ToJson(ParseJson(alone)).size();
+    const std::string text = "{" + tenSets(padding) + R"("d":{"p":")" + std::string(150'000, 'd') + "\"}}";
+    const TemporaryFolder folder;
+    WriteBytes(folder.path / "events.bin", XXTEA::EncryptSafe(AsBytes(text), {'e', 'v', 'e', 'n'}));
+    LogCapture console;
+    GlobalKeyValueStorage store(folder.path);
+    EXPECT_EQ(
+        console.Take(LogLevel::Warning),
+        Texts{"[Tracking.KeyValueStorage] Stored sets are dropped, as the file of them would not be read again: d"});
+    EXPECT_EQ(store.Get("r0").GetAs<std::string>("p").size(), padding);
+    EXPECT_EQ(store.Get("r9").GetAs<std::string>("p").size(), 70'000u);
 }
 
 TEST(KeyValueStorage, IgnoresAFileOfTooManyValuesOrOneBehindALink) {
