@@ -341,6 +341,8 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
         ValuePairs{{ValueList{1}, 1}, {ValuePairs{{0, 2}}, 2}},
         ValuePairs{{ValueList{1}, 1}, {ValuePairs{{0, 1}}, 2}},
         ValuePairs{{ValueList{}, 1}, {ValueMap{}, 2}},
+        nested(62, "x\\"),
+        nested(62, 2.5),
     };
     std::vector<ValueMap> datas;
     for (const Value& value : values) datas.push_back({{"v", value}});
@@ -366,7 +368,7 @@ TEST(Formatters, KnowBeforehandWhatTheirReadersRefuse) {
             EXPECT_EQ(skipped.str().substr(skipped.pubseekoff(0, std::ios::cur, std::ios::in)), "next")
                 << ToJson(data).substr(0, 80);
         }
-        EXPECT_EQ(refused, format == SerializationFormat::Json ? 5 : 12);
+        EXPECT_EQ(refused, format == SerializationFormat::Json ? 7 : 14);
     }
 }
 
@@ -429,6 +431,8 @@ TEST(Formatters, MeasureAnEventAsTheyWriteIt) {
         "\xf4\x90\x80\x80",
         "é\xff€",
         "\xf0\x90\x80!\xe2\x82",
+        "\xc0\x80",
+        "\xc1\xbf",
         ValueMap{},
         ValueList{},
         ValueList{1, "a", ValueList{}},

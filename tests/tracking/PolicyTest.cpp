@@ -3,6 +3,7 @@
 #include "support/LogCapture.h"
 #include "tracking/Fixtures.h"
 #include "tracking/core/Exceptions.h"
+#include "tracking/core/Json.h"
 #include "tracking/device/AdIdentifierProvider.h"
 #include "tracking/device/Connectivity.h"
 #include "tracking/device/DesktopDevicePlugin.h"
@@ -77,7 +78,10 @@ TEST_F(Policy, AStoreThatItsWriterCouldNotWriteAgainGivesWayOnceAndTheNextLaunch
     std::string numbers = "1e15";
     for (int count = 1; count < 19'001; ++count) numbers += ",1e15";
     const std::string rest = R"(,"v":[)" + numbers + "]";
-    const std::string text = R"({"s":{"t":")" + std::string(1'048'563 - 14 - rest.size(), 'x') + '"' + rest + "}}";
+    // The set before it is small, and kept.
+    const std::string kept = R"("k":{"a":"kept"},)";
+    const std::string text =
+        "{" + kept + R"("s":{"t":")" + std::string(1'048'563 - 14 - kept.size() - rest.size(), 'x') + '"' + rest + "}}";
     WriteBytes(folder.path / "events.bin", XXTEA::EncryptSafe(AsBytes(text), {'e', 'v', 'e', 'n'}));
     LogCapture console;
     for (int launch = 0; launch < 3; ++launch) LaunchWithPolicy();
@@ -88,6 +92,7 @@ TEST_F(Policy, AStoreThatItsWriterCouldNotWriteAgainGivesWayOnceAndTheNextLaunch
     Texts launchTypes;
     for (const std::string& fields : Sent(51856)) launchTypes.push_back(fields.substr(fields.find("ta="), 9));
     EXPECT_EQ(launchTypes, (Texts{"ta=100002", "ta=100003", "ta=100003"}));
+    EXPECT_EQ(store->Get("k").GetAs<std::string>("a"), "kept");
 }
 
 TEST_F(Policy, SendsTheDeviceOnceARunAndWhenItChanges) {
@@ -187,7 +192,14 @@ TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
     // values, and the value itself lies in two objects.
     const std::string around = R"({"k":{"a":"kept"},"s":{"v":""}})";
     const std::string tooLarge = "the stored values would take more than 1048576 bytes";
-    const std::pair<Value, std::string> cases[] = {
+    const std::string renamed = "a key or set name that is no UTF-8 is read back as another";
+    struct Case {
+        Value value;
+        std::string refusal;
+        std::string set = "s";
+        std::string key = "v";
+    };
+    const Case cases[] = {
         {std::string((1 << 20) - around.size(), 'x'), ""},
         {std::string((1 << 20) - around.size() + 1, 'x'), tooLarge},
         {std::string(2 << 20, 'x'), tooLarge},
@@ -197,16 +209,21 @@ TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
         {Nested(maxValueDepth - 2), ""},
         {Nested(maxValueDepth - 1), "JSON text is nested too deeply"},
         {ValueMap{{"a\xff", int64_t{1}}, {"a\xfe", int64_t{2}}}, "JSON object has keys that are written alike"},
+        {int64_t{7}, renamed, "s", "k\xff"},
+        {int64_t{7}, renamed, "s", "k\xc0\x80"},
+        {int64_t{7}, renamed, "set\xe2\x82"},
+        {int64_t{7}, "", "s\xc3\xa9", "k\xc3\xa9"},
     };
-    for (const auto& [value, refusal] : cases) {
-        const std::string what = fmt::format("{} ({})", value.TypeName(), refusal);
+    for (const auto& [value, refusal, setName, key] : cases) {
+        const std::string what = fmt::format("{} ({}) as {} in {}", value.TypeName(), refusal, key, setName);
         const TemporaryFolder folder;
         GlobalKeyValueStorage store(folder.path);
         store.Get("k").Set("a", "kept").Save();
         store.Get("s").Set("v", "").Save();
-        ValueSet set = store.Get("s");
-        const std::string failure = FailureOf([&] { set.Set("v", value); });
-        EXPECT_EQ(failure, refusal.empty() ? "" : "Value of 'v' in 's' is not stored: " + refusal) << what;
+        ValueSet set = store.Get(setName);
+        const std::string failure = FailureOf([&] { set.Set(key, value); });
+        const std::string refused = fmt::format("Value of '{}' in '{}' is not stored: {}", key, setName, refusal);
+        EXPECT_EQ(failure, refusal.empty() ? "" : refused) << what;
         set.Save();
         // A refusal costs its value alone: the next set, of another set, is taken.
         if (!refusal.empty()) {
@@ -216,7 +233,8 @@ TEST(KeyValueStorage, TakesWhatItsNextOpenReadsAndRefusesTheRestAlone) {
         GlobalKeyValueStorage nextRun(folder.path);
         EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("a"), "kept") << what;
         EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("b"), refusal.empty() ? "" : "later") << what;
-        EXPECT_TRUE(nextRun.Get("s").GetAs<RawValue>("v").value == (refusal.empty() ? value : "")) << what;
+        const Value before = setName == "s" && key == "v" ? Value("") : Value();
+        EXPECT_TRUE(nextRun.Get(setName).GetAs<RawValue>(key).value == (refusal.empty() ? value : before)) << what;
     }
 }
 
@@ -237,6 +255,34 @@ TEST(KeyValueStorage, ANewSetThatAFullStoreCannotHoldKeepsNoOtherFromBeingSet) {
     GlobalKeyValueStorage nextRun(folder.path);
     EXPECT_EQ(nextRun.Get("k").GetAs<std::string>("a"), "kept!");
     EXPECT_EQ(nextRun.Get("new").GetAs("b", 0), 1);
+}
+
+TEST(KeyValueStorage, GivesWayByItsLargestSetsAloneToTheByteOfItsBound) {
+    // Ten sets of numbers that are written again longer, 1e14 as 100000000000000.0, which without the larger set of
+    // text beside them are written again at exactly the bound.
+    std::string numbers = "1e14";
+    for (int count = 1; count < 1'900; ++count) numbers += ",1e14";
+    const auto tenSets = [&](size_t padding) {
+        std::string sets;
+        for (int set = 0; set < 10; ++set) {
+            sets += fmt::format(R"("r{}":{{"v":[{}],"p":"{}"}},)", set, numbers,
+                                std::string(set == 0 ? padding : 70'000, 'p'));
+        }
+        return sets;
+    };
+    std::string alone = "{" + tenSets(0);
+    alone.back() = '}';
+    const size_t padding = (1 << 20) - ToJson(ParseJson(alone)).size();
+    const std::string text = "{" + tenSets(padding) + R"("d":{"p":")" + std::string(150'000, 'd') + "\"}}";
+    const TemporaryFolder folder;
+    WriteBytes(folder.path / "events.bin", XXTEA::EncryptSafe(AsBytes(text), {'e', 'v', 'e', 'n'}));
+    LogCapture console;
+    GlobalKeyValueStorage store(folder.path);
+    EXPECT_EQ(
+        console.Take(LogLevel::Warning),
+        Texts{"[Tracking.KeyValueStorage] Stored sets are dropped, as the file of them would not be read again: d"});
+    EXPECT_EQ(store.Get("r0").GetAs<std::string>("p").size(), padding);
+    EXPECT_EQ(store.Get("r9").GetAs<std::string>("p").size(), 70'000u);
 }
 
 TEST(KeyValueStorage, IgnoresAFileOfTooManyValuesOrOneBehindALink) {

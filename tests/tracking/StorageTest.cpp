@@ -398,7 +398,7 @@ EventScope Scope(ValueMap parameters) {
 TEST_F(Depot, KeepsScopesApartAndDeliversTheLastOfTheChainFirst) {
     PersistentStorageDepot depot(context, options);
     depot.Store(Stored(1));
-    depot.SetEventScope(Scope({{"a", 1u}, {"b", "x"}}));
+    depot.SetEventScope(Scope({{"a", 1u}, {"b", "x"}, {"c\xff", "y\xfe"}}));
     depot.Store(Stored(2));
     depot.SetEventScope(Scope({{"a", 2u}}));
     depot.Store(Stored(3));
@@ -407,7 +407,8 @@ TEST_F(Depot, KeepsScopesApartAndDeliversTheLastOfTheChainFirst) {
     depot.Close();
     depot.Open();
     depot.Store(Stored(4));  // The first scope is the default.
-    depot.SetEventScope(Scope({{"b", "x"}, {"a", 1u}}));
+    // In another order, and with a key that the file gives back as another.
+    depot.SetEventScope(Scope({{"c\xff", "y\xfe"}, {"b", "x"}, {"a", 1u}}));
     depot.Store(Stored(5));
     EXPECT_EQ(ReadAll(depot), Range(3, 3));
     depot.GetBatchProvider()->QueryEvents()->PurgeAll();

@@ -1,10 +1,20 @@
 #include "tracking/core/EventScope.h"
 
-#include <algorithm>
+#include <map>
 
 #include "tracking/core/Json.h"
 
 namespace ossmark::tracking {
+namespace {
+
+/// The text of each key and each value, as a file of them is read back.
+std::map<std::string, std::string> AsWritten(const ValueMap& parameters) {
+    std::map<std::string, std::string> written;
+    for (const auto& [key, value] : parameters) written.emplace(ToJson(key), ToJson(value));
+    return written;
+}
+
+}  // namespace
 
 EventScope EventScope::FromValue(const Value& stored) {
     if (stored.IsEmpty()) return {};
@@ -25,11 +35,7 @@ std::string EventScope::ToLogText() const {
 
 bool EventScope::operator==(const EventScope& other) const {
     if (!parameters || !other.parameters) return parameters == other.parameters;
-    const auto isInOther = [&](const ValueMap::Entry& entry) {
-        const Value* value = other.parameters->Find(entry.key);
-        return value && ToJson(*value) == ToJson(entry.value);
-    };
-    return parameters->size() == other.parameters->size() && std::ranges::all_of(*parameters, isInOther);
+    return parameters->size() == other.parameters->size() && AsWritten(*parameters) == AsWritten(*other.parameters);
 }
 
 }  // namespace ossmark::tracking

@@ -24,7 +24,8 @@ public:
     /// Without the anonymous credential.
     [[nodiscard]] std::string ToLogText() const;
 
-    /// Neither the order of the parameters counts, nor the width of a number, which a file does not keep.
+    /// Neither the order of the parameters counts, nor the width of a number, nor the bytes of a key or a text that
+    /// are no UTF-8, which a file does not keep.
     bool operator==(const EventScope& other) const;
 
 private:

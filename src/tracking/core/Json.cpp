@@ -54,20 +54,6 @@ Piece PieceAt(std::string_view text, size_t at) {
     return {fitting, fitting == length};
 }
 
-/// Whether the writer copies `text` as it is, which it does with well-formed UTF-8. Most texts are ASCII, which is
-/// seen at once.
-bool IsUtf8(std::string_view text) {
-    uint8_t bits = 0;
-    for (const char character : text) bits |= static_cast<uint8_t>(character);
-    if (bits < 0x80) return true;
-    for (size_t at = 0; at < text.size();) {
-        const Piece piece = PieceAt(text, at);
-        if (!piece.isCopied) return false;
-        at += piece.length;
-    }
-    return true;
-}
-
 /// U+FFFD, which the writer puts in place of what is no UTF-8.
 constexpr std::string_view replacement = "\xEF\xBF\xBD";
 
@@ -171,7 +157,7 @@ public:
         bool isCompared = false;
         for (size_t keys = 0; const auto& [key, member] : map) {
             CheckKeys(++keys);
-            if (!isCompared && !IsUtf8(key)) {
+            if (!isCompared && !IsWrittenAsItIs(key)) {
                 CheckKeysApart(map);
                 isCompared = true;
             }
@@ -333,6 +319,19 @@ size_t CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround)
     ReadabilityCheck<BoundOf> check(valuesAround);
     check.Check(map, enclosing);
     return check.length;
+}
+
+/// Most texts are ASCII, which is seen at once.
+bool IsWrittenAsItIs(std::string_view text) {
+    uint8_t bits = 0;
+    for (const char character : text) bits |= static_cast<uint8_t>(character);
+    if (bits < 0x80) return true;
+    for (size_t at = 0; at < text.size();) {
+        const Piece piece = PieceAt(text, at);
+        if (!piece.isCopied) return false;
+        at += piece.length;
+    }
+    return true;
 }
 
 size_t JsonLength(const ValueMap& map) {

@@ -31,6 +31,10 @@ size_t CheckReadable(const ValueMap& map, size_t enclosing, size_t valuesAround)
 /// take.
 size_t JsonLength(const ValueMap& map);
 
+/// Whether the reader gets `text` back as it is, which it does with well-formed UTF-8: the writer puts U+FFFD in place
+/// of what is not.
+bool IsWrittenAsItIs(std::string_view text);
+
 /// Of `text` as a JSON text, quotes included.
 size_t JsonLength(std::string_view text);
 size_t JsonLength(int64_t number);

@@ -35,6 +35,12 @@ void CheckLoadable(const ValueMap& sets) {
     }
 }
 
+/// A value would be out of reach of its own key, or a set of its own name, where the file gave it back as another.
+void CheckFoundAgain(std::string_view name) {
+    if (!IsWrittenAsItIs(name))
+        throw InvalidDataException("a key or set name that is no UTF-8 is read back as another");
+}
+
 /// What a set takes in the file: its name, a colon, its values and a comma.
 size_t MemberLength(const ValueMap::Entry& set) {
     return JsonLength(set.key) + 1 + JsonLength(set.value.Get<ValueMap>()) + 1;
@@ -94,9 +100,10 @@ bool ValueSet::IsEmpty() const {
 
 ValueSet& ValueSet::Set(std::string_view key, Value value) {
     const std::scoped_lock lock(parent.mutex);
-    ValueMap values = parent.ValuesOf(name);
-    values.Set(key, std::move(value));
     try {
+        CheckFoundAgain(key);
+        ValueMap values = parent.ValuesOf(name);
+        values.Set(key, std::move(value));
         parent.Put(name, std::move(values));
     } catch (const InvalidDataException& refusal) {
         throw InvalidDataException(fmt::format("Value of '{}' in '{}' is not stored: {}", key, name, refusal.what()));
@@ -129,7 +136,8 @@ ValueSet KeyValueStorage::GetValueSet(std::string_view name) {
     try {
         if (!data.Find(name)) Put(name, ValueMap());
     } catch (const InvalidDataException&) {
-        // Near the bound even an empty set would keep the file from being read: it waits for its first value.
+        // Near the bound even an empty set would keep the file from being read, and a name may not be found again:
+        // the set waits for its first value.
     }
     return {*this, name};
 }
@@ -141,6 +149,7 @@ const ValueMap& KeyValueStorage::ValuesOf(std::string_view name) const {
 }
 
 void KeyValueStorage::Put(std::string_view name, ValueMap values) {
+    CheckFoundAgain(name);
     if (const Value* stored = data.Find(name)) {
         ValueMap before = stored->Get<ValueMap>();
         data.Set(name, std::move(values));

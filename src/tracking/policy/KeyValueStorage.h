@@ -37,7 +37,7 @@ public:
     }
 
     /// An InvalidDataException that names the key, and the set as it was, when the file would then hold more than
-    /// the next open reads.
+    /// the next open reads, or when the next open would read the key or the set's name as another.
     ValueSet& Set(std::string_view key, Value value);
 
     /// Writes the whole storage, if this view has set something. Never fails.
@@ -72,7 +72,7 @@ public:
     KeyValueStorage(std::string_view name, const Path& folder);
 
     /// A set that is missing is made empty, and so written with the next store, unless the file could then not be
-    /// read: then it is made with its first value that fits.
+    /// read, or not give back its name: then it is made with its first value that is taken.
     [[nodiscard]] ValueSet GetValueSet(std::string_view name);
 
 private:
@@ -82,8 +82,8 @@ private:
     void Store() const;
     /// The values of the set, none where it is missing.
     [[nodiscard]] const ValueMap& ValuesOf(std::string_view name) const;
-    /// Replaces or adds the set, unless the file would then not be read: an InvalidDataException, and the store as
-    /// it was.
+    /// Replaces or adds the set, unless the file would then not be read or give back its name: an
+    /// InvalidDataException, and the store as it was.
     void Put(std::string_view name, ValueMap values);
 
     const Path storagePath;
