@@ -17,7 +17,7 @@
 #include "meta/gift/TimeGiftManager.h"
 #include "online/telemetry/GameEvents.h"
 #include "online/telemetry/TrackingManager.h"
-#include "support/FullDisk.h"
+#include "support/RefusedCalls.h"
 #include "support/SealedSave.h"
 
 namespace ossmark {
@@ -127,10 +127,7 @@ TEST_F(ProfileTest, ASaveThatFailsIsLoggedAndMadeGoodByTheNext) {
     const int initial = StoredCoins();
     Get<Inventory>().currencies.SetCoins(777);
 
-    {
-        const FullDisk full;
-        Get<SaveManager>().DoSave();
-    }
+    WithTheDiskFull([&] { Get<SaveManager>().DoSave(); });
     EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
     EXPECT_TRUE(Get<SaveManager>().ShouldSave(Chunks::INVENTORY));
     EXPECT_EQ(StoredCoins(), initial);
@@ -218,10 +215,7 @@ TEST_F(ProfileTest, WhatASaveHoldsUnreadStaysWhereTheCommitThatWouldDropItFails)
         return told;
     };
     Start();
-    {
-        const FullDisk full;
-        game->Step(2);
-    }
+    WithTheDiskFull([&] { game->Step(2); });
     EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
     EXPECT_EQ(drops(), "");
     Get<SaveManager>().RegisterChunk(chunk);
