@@ -546,6 +546,36 @@ TEST_F(ProfileTest, ADeletedSaveIsNotWrittenAgainAtQuit) {
     EXPECT_FALSE(Stored().TryRead("INVENTORY"));
 }
 
+TEST_F(ProfileTest, AQuitTellsOfProgressThatNoSaveWroteAndOfNoneOnceTheSaveIsDeleted) {
+    struct Case {
+        std::string name;
+        bool deletesTheSave, isTheDiskFull, isProgressLost;
+    };
+    const Case cases[] = {
+        {"a quit", false, false, false},
+        {"a quit whose save fails", false, true, true},
+        {"delete save and quit", true, false, false},
+        {"delete save and quit on a full disk", true, true, false},
+    };
+    for (const Case& each : cases) {
+        Start();
+        game->Step(2);
+        Get<Inventory>().currencies.SetCoins(777);
+        if (each.deletesTheSave) {
+            Get<SaveManager>().DeleteSaveAndQuit();
+        } else {
+            game->host.Send(QuitEvent{});
+        }
+        if (each.isTheDiskFull) {
+            WithTheDiskFull([&] { game->Step(); });
+        } else {
+            game->Step();
+        }
+        EXPECT_TRUE(game->world.IsQuitting()) << each.name;
+        EXPECT_EQ(Get<SaveManager>().HasUnsavedProgress(), each.isProgressLost) << each.name;
+    }
+}
+
 TEST_F(ProfileTest, TrackingHearsOfChangesAndOnlyOfStarsThatAreNew) {
     Start();
     std::vector<std::pair<ItemName, int>> changes;
