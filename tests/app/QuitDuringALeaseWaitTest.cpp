@@ -33,7 +33,7 @@ void StartAndQuit(const Path& data, const Path& leased, bool beforeTheHost) {
             if (!beforeTheHost && lease.AwaitHeldUpOpen()) kill(getpid(), SIGTERM);
         });
         try {
-            const HeadlessGame game({.dataFolder = data});
+            const HeadlessGame game({.dataFolder = data, .startsARun = false});
             ADD_FAILURE() << "The game started without " << leased;
         } catch (const QuitEndedWait& ended) {
             EXPECT_NE(std::string(ended.what()).find(leased.string()), std::string::npos) << ended.what();
@@ -75,12 +75,27 @@ TEST(QuitDuringALeaseWaitTest, TheEndOfAGameEndsTheLeaseWaitsOfItsWorkersAndTheN
         game.reset();
         worker.join();
     }
-    // Until then, a game built anew quits as well.
+    // Until the next run starts, the process quits.
     EXPECT_TRUE(Quitting::HasBegun());
     Quitting::StartRun();
     const HeadlessGame next;
     const LeaseHolder lease(file, std::chrono::milliseconds(100));
     EXPECT_EQ(ReadTextFile(file, 100), "kept");
+}
+
+TEST(QuitDuringALeaseWaitTest, AGameAfterTheEndOfAnotherInTheProcessStartsUnquitAndWaitsForALease) {
+    const TemporaryFolder data;
+    HeadlessGame(HeadlessOptions{.dataFolder = data.path}).Step();
+    for (const std::string leased : {"save", "events.bin", "tracking.sess.info"}) {
+        ASSERT_TRUE(Quitting::HasBegun()) << "the end of the game before";
+        const LeaseHolder lease(data.path / leased, std::chrono::milliseconds(100));
+        try {
+            const HeadlessGame game({.dataFolder = data.path});
+            EXPECT_FALSE(Quitting::HasBegun()) << leased;
+        } catch (const QuitEndedWait& ended) {
+            ADD_FAILURE() << "The game quit at its start: " << ended.what();
+        }
+    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "meta/gift/TimeGiftManager.h"
 #include "online/telemetry/GameEvents.h"
 #include "online/telemetry/TrackingManager.h"
-#include "support/FullDisk.h"
+#include "support/RefusedCalls.h"
 #include "support/SealedSave.h"
 
 namespace ossmark {
@@ -127,10 +127,7 @@ TEST_F(ProfileTest, ASaveThatFailsIsLoggedAndMadeGoodByTheNext) {
     const int initial = StoredCoins();
     Get<Inventory>().currencies.SetCoins(777);
 
-    {
-        const FullDisk full;
-        Get<SaveManager>().DoSave();
-    }
+    WithTheDiskFull([&] { Get<SaveManager>().DoSave(); });
     EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
     EXPECT_TRUE(Get<SaveManager>().ShouldSave(Chunks::INVENTORY));
     EXPECT_EQ(StoredCoins(), initial);
@@ -218,10 +215,7 @@ TEST_F(ProfileTest, WhatASaveHoldsUnreadStaysWhereTheCommitThatWouldDropItFails)
         return told;
     };
     Start();
-    {
-        const FullDisk full;
-        game->Step(2);
-    }
+    WithTheDiskFull([&] { game->Step(2); });
     EXPECT_EQ(log.Take(LogLevel::Error).size(), 1u);
     EXPECT_EQ(drops(), "");
     Get<SaveManager>().RegisterChunk(chunk);
@@ -550,6 +544,36 @@ TEST_F(ProfileTest, ADeletedSaveIsNotWrittenAgainAtQuit) {
     EXPECT_TRUE(game->world.IsQuitting());
     game.reset();
     EXPECT_FALSE(Stored().TryRead("INVENTORY"));
+}
+
+TEST_F(ProfileTest, AQuitTellsOfProgressThatNoSaveWroteAndOfNoneOnceTheSaveIsDeleted) {
+    struct Case {
+        std::string name;
+        bool deletesTheSave, isTheDiskFull, isProgressLost;
+    };
+    const Case cases[] = {
+        {"a quit", false, false, false},
+        {"a quit whose save fails", false, true, true},
+        {"delete save and quit", true, false, false},
+        {"delete save and quit on a full disk", true, true, false},
+    };
+    for (const Case& each : cases) {
+        Start();
+        game->Step(2);
+        Get<Inventory>().currencies.SetCoins(777);
+        if (each.deletesTheSave) {
+            Get<SaveManager>().DeleteSaveAndQuit();
+        } else {
+            game->host.Send(QuitEvent{});
+        }
+        if (each.isTheDiskFull) {
+            WithTheDiskFull([&] { game->Step(); });
+        } else {
+            game->Step();
+        }
+        EXPECT_TRUE(game->world.IsQuitting()) << each.name;
+        EXPECT_EQ(Get<SaveManager>().HasUnsavedProgress(), each.isProgressLost) << each.name;
+    }
 }
 
 TEST_F(ProfileTest, TrackingHearsOfChangesAndOnlyOfStarsThatAreNew) {

@@ -1,42 +1,15 @@
 #include "tracking/Fixtures.h"
 
 #include <fcntl.h>
-#include <linux/filter.h>
-#include <linux/seccomp.h>
-#include <sys/prctl.h>
 #include <sys/syscall.h>
-#include <unistd.h>
 
 #include <cerrno>
-#include <cstddef>
-#include <cstring>
 #include <numeric>
-#include <thread>
 
+#include "support/RefusedCalls.h"
 #include "tracking/core/storage/PersistentFileStorage.h"
 
 namespace ossmark::tracking {
-namespace {
-
-/// Fails fstat(2) with EIO for the descriptors from `first` on. A filter lasts as long as its thread.
-void RefuseSizesFrom(int first) {
-    constexpr int lastDescriptor = 1 << 20;  // Leaves out AT_FDCWD, with which stat(2) reaches newfstatat.
-    sock_filter filter[] = {
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fstat, 1, 0),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_newfstatat, 0, 4),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
-        BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, static_cast<uint32_t>(first), 0, 2),
-        BPF_JUMP(BPF_JMP | BPF_JGT | BPF_K, lastDescriptor, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EIO),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-    };
-    const sock_fprog program{std::size(filter), filter};
-    ASSERT_EQ(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0), 0);
-    ASSERT_EQ(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program), 0) << "seccomp: " << strerror(errno);
-}
-
-}  // namespace
 
 Numbers Range(int64_t first, int64_t last) {
     Numbers numbers(last - first + 1);
@@ -94,12 +67,7 @@ Numbers ErrorRecorder::Codes() const {
 }
 
 void WithNewFilesUnmeasurable(const std::function<void()>& action) {
-    std::jthread([&] {
-        const int next = open("/dev/null", O_RDONLY);
-        close(next);
-        RefuseSizesFrom(next);
-        if (!testing::Test::HasFatalFailure()) action();
-    });
+    WithCallsRefused({SYS_fstat, SYS_newfstatat}, EIO, action);
 }
 
 StorageFixture::StorageFixture()

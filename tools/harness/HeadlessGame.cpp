@@ -1,11 +1,17 @@
 #include "harness/HeadlessGame.h"
 
+#include "base/Quitting.h"
 #include "engine/render/RenderSystem.h"
 
 namespace ossmark {
 
+HeadlessGame::RunStart::RunStart(bool starts) noexcept {
+    if (starts) Quitting::StartRun();
+}
+
 HeadlessGame::HeadlessGame(HeadlessOptions options)
-    : host(options.dataFolder.empty() ? temporary.path : options.dataFolder, options.seed),
+    : runStart(options.startsARun),
+      host(options.dataFolder.empty() ? temporary.path : options.dataFolder, options.seed),
       game(host, std::move(options.settings)) {
     game.OpenProject();
 }

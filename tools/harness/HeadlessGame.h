@@ -14,11 +14,18 @@ struct HeadlessOptions {
     Path dataFolder;
     uint64_t seed = 1;
     BuildSettings settings = BuildSettings::Load();
+    /// Whether the game starts a run of the application of its own, as each game of a tool does: a quit that began
+    /// before, as at the end of an earlier game in the process, is over. Otherwise a quit that came before ends its
+    /// start, as it ends the game's.
+    bool startsARun = true;
 };
 
 /// The real game on the headless host, for tests, benchmarks and tools. It starts with the project's services and an
 /// empty scene; `world.OpenScene("Boot")` goes on as the real one does.
 class HeadlessGame {
+    struct RunStart {
+        explicit RunStart(bool starts) noexcept;
+    } runStart;
     TemporaryFolder temporary;
 
 public:

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "base/Log.h"
+#include "harness/QuitEnd.h"
 #include "playtest/Playtest.h"
 
 namespace ossmark {
@@ -80,6 +81,8 @@ int main(int argumentCount, char** arguments) {
         commands.chosen(commands.options, report);
     } catch (const CLI::ParseError& error) {
         return commands.app.exit(error);
+    } catch (const QuitEndedWait& ended) {
+        status = EndAtQuit("ossmark-playtest", ended);
     } catch (const std::exception& error) {
         LogError("{}", error.what());
         status = 1;
