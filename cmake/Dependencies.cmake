@@ -9,7 +9,7 @@ find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
-pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 egl glesv2 bullet openal freetype2 stb yaml-cpp)
+pkg_check_modules(Engine REQUIRED IMPORTED_TARGET sdl2 x11 egl glesv2 bullet openal freetype2 stb yaml-cpp)
 
 # Recast ships neither a CMake nor a pkg-config file.
 add_library(Recast::Recast INTERFACE IMPORTED)

@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "desktop/RealGame.h"
 #include "desktop/VirtualDisplay.h"
 #include "foundation/profile/UserProfile.h"
 #include "harness/Hand.h"
@@ -21,70 +22,8 @@ namespace ossmark {
 namespace {
 
 using namespace std::chrono_literals;
-using Words = std::vector<std::string>;
 
 const glm::ivec2 screenSize{640, 360};
-
-/// The game's own executable, without a sound device, followed through its log.
-class RealGame : public Process {
-public:
-    RealGame(const std::string& display, const Path& dataFolder, const Words& flags = {}, const Words& environment = {})
-        : Process(Command(display, dataFolder, flags, environment)) {}
-    explicit RealGame(const Words& command) : Process(command) {}
-
-    /// The game with `--settings` naming a pipe that a shell fills with the text, as `<(command)` does.
-    static Words WithSettingsPipe(const std::string& text, const Words& game) {
-        return WithSettingsFrom(R"(printf %s "$text")", text, game);
-    }
-
-    /// The game with `--settings` naming a pipe that a shell fills with the output of `script`, which finds `text`
-    /// in `$text`.
-    static Words WithSettingsFrom(const std::string& script, const std::string& text, const Words& game) {
-        Words words{"bash", "-c", "text=$1; shift; exec \"$@\" --settings <(" + script + ")", "bash", text};
-        words.insert(words.end(), game.begin(), game.end());
-        return words;
-    }
-
-    static Words Command(const std::string& display, const Path& dataFolder, const Words& flags,
-                         const Words& environment, const Path& install = ExecutableFolder()) {
-        // D-Bus and the display's driver, unloaded by then, keep a little memory. Headless runs find our own leaks.
-        Words words{"env", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", "DISPLAY=" + display};
-        words.insert(words.end(), {"ASAN_OPTIONS=detect_leaks=0", "ALSOFT_DRIVERS=null"});
-        words.insert(words.end(), environment.begin(), environment.end());
-        words.insert(words.end(), {install / "ossmark", "--data-dir", dataFolder});
-        words.insert(words.end(), flags.begin(), flags.end());
-        return words;
-    }
-
-    /// Whether the log tells of this screen after the one that was last seen.
-    bool Shows(const std::string& screen, double withinSeconds = 120) {
-        size_t at = 0;
-        const auto found = [&] { return (at = Output().find("Showing " + screen + "\n", seen)) != std::string::npos; };
-        if (!Eventually([&] { return HasEnded() || found(); }, withinSeconds) || !found()) return false;
-        seen = at + 1;
-        return true;
-    }
-
-    void Await(const std::string& screen) {
-        if (!Shows(screen)) throw std::runtime_error(screen + " was not shown:\n" + Output());
-    }
-
-    void ExpectCleanExitOn(int signal) {
-        Signal(signal);
-        EXPECT_EQ(Wait(), 0) << Output();
-        EXPECT_EQ(Output().find("error: "), std::string::npos) << Output();
-    }
-
-    void ExpectRefusal(const std::string& reason) {
-        EXPECT_EQ(Wait(), 1);
-        const std::string output = Output();
-        EXPECT_NE(output.find(reason), std::string::npos) << output;
-        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
-    }
-
-private:
-    size_t seen = 0;
-};
 
 /// How the game is started: in its folder `install`, under the command `wrapper` if any, as `nohup` or a terminal
 /// runs it.

@@ -22,10 +22,11 @@ VirtualDisplay::VirtualDisplay(glm::ivec2 size)
     if (!Eventually(answered) || name.empty()) throw std::runtime_error("Xvfb did not start: " + server.Output());
 }
 
-void VirtualDisplay::Do(std::vector<std::string> arguments) const {
+std::string VirtualDisplay::Do(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), {"env", "DISPLAY=" + name, "xdotool"});
     Process tool(std::move(arguments));
     if (tool.Wait() != 0) throw std::runtime_error("xdotool failed: " + tool.Output());
+    return tool.Output();
 }
 
 void VirtualDisplay::Click(Vec2 pixel) const {
@@ -42,6 +43,22 @@ float VirtualDisplay::ChangeSince(const Bytes& picture) const {
     int changed = 0;
     for (size_t green = 1; green < now.size(); green += 4) changed += std::abs(now[green] - picture[green]) > 8;
     return static_cast<float>(changed) / static_cast<float>(size.x * size.y);
+}
+
+float VirtualDisplay::UnlikenessTo(const Image& image, glm::ivec2 corner) const {
+    const Bytes now = Picture();
+    const auto unlike = [&](int x, int y) {
+        const uint8_t* drawn = &image.pixels[(y * image.width + x) * 3];
+        const uint8_t* shown = &now[((corner.y + y) * size.x + corner.x + x) * 4];
+        // The display holds blue, green, red.
+        return std::abs(drawn[0] - shown[2]) > 32 || std::abs(drawn[1] - shown[1]) > 32 ||
+               std::abs(drawn[2] - shown[0]) > 32;
+    };
+    int count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) count += unlike(x, y);
+    }
+    return static_cast<float>(count) / static_cast<float>(image.width * image.height);
 }
 
 }  // namespace ossmark

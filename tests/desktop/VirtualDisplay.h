@@ -2,6 +2,7 @@
 
 #include "desktop/Process.h"
 #include "engine/math/Math.h"
+#include "engine/render/Image.h"
 
 namespace ossmark {
 
@@ -13,8 +14,8 @@ public:
     /// Such as ":3".
     [[nodiscard]] const std::string& Name() const { return name; }
 
-    /// Runs xdotool with these arguments.
-    void Do(std::vector<std::string> arguments) const;
+    /// Runs xdotool with these arguments, and gives what it printed.
+    std::string Do(std::vector<std::string> arguments) const;
     void Click(Vec2 pixel) const;
 
     /// Four bytes for each pixel.
@@ -22,6 +23,10 @@ public:
 
     /// The share of the pixels that are plainly not as in an earlier picture.
     [[nodiscard]] float ChangeSince(const Bytes& picture) const;
+
+    /// The share of the pixels of an RGB image that are plainly not as the display shows them, with its top left at
+    /// `corner`.
+    [[nodiscard]] float UnlikenessTo(const Image& image, glm::ivec2 corner) const;
 
 private:
     glm::ivec2 size;

@@ -1,5 +1,7 @@
 #include "harness/HeadlessGame.h"
 
+#include <fcntl.h>
+
 #include "base/Quitting.h"
 #include "engine/render/RenderSystem.h"
 
@@ -65,14 +67,19 @@ void HeadlessGame::Click(Vec2 position) {
     }
 }
 
-void HeadlessGame::Screenshot(const Path& file) {
+Image HeadlessGame::Picture() {
     const bool wasDrawing = std::exchange(host.drawing, true);
     bool& bestQuality = world.Get<RenderSystem>().bestQuality;
     const bool wasBest = std::exchange(bestQuality, true);
     Step();
     bestQuality = wasBest;
     host.drawing = wasDrawing;
-    host.SaveScreen(file);
+    return host.Screen();
+}
+
+void HeadlessGame::Screenshot(const Path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    File(file, O_WRONLY | O_CREAT | O_TRUNC).Write(Picture().EncodePng());
 }
 
 }  // namespace ossmark

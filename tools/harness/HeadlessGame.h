@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "engine/content/Content.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/render/Image.h"
 
 namespace ossmark {
 
@@ -57,6 +58,9 @@ public:
 
     /// Presses and releases the mouse, a frame each, at a pixel of the screen.
     void Click(Vec2 position);
+
+    /// Runs one frame that is drawn, and gives it.
+    [[nodiscard]] Image Picture();
 
     /// Runs one frame that is drawn, and writes it as a PNG file.
     void Screenshot(const Path& file);

@@ -10,6 +10,7 @@
 #include "base/Log.h"
 #include "base/Quitting.h"
 #include "engine/host/SdlEvents.h"
+#include "engine/host/X11Window.h"
 
 namespace ossmark {
 namespace {
@@ -49,6 +50,11 @@ DesktopHost::DesktopHost(Path dataFolder, const WindowOptions& options) : Host(s
     context = SDL_GL_CreateContext(window);
     if (!context) Fail("OpenGL ES 3.0 is not available");
     if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    Measure();
+    if (options.fullscreen && !MayFillScreen(window)) {
+        LogWarning("The window cannot fill the screen, as no window manager here lets it; it stays {}x{}", windowSize.x,
+                   windowSize.y);
+    }
     lastFrame = clock.Uptime();
 }
 
@@ -71,11 +77,10 @@ float DesktopHost::AwaitFrame() {
 }
 
 void DesktopHost::PollEvents(std::vector<HostEvent>& events) {
-    glm::ivec2 windowSize;
-    SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
+    Measure();
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_CONTROLLERDEVICEADDED) SDL_GameControllerOpen(event.cdevice.which);
-        TranslateEvent(event, windowSize, ScreenSize(), events);
+        TranslateEvent(event, windowSize, screenSize, events);
         if (event.type == SDL_CONTROLLERDEVICEREMOVED) {
             SDL_GameControllerClose(SDL_GameControllerFromInstanceID(event.cdevice.which));
         }
@@ -83,10 +88,12 @@ void DesktopHost::PollEvents(std::vector<HostEvent>& events) {
     if (Quitting::HasBegun()) events.emplace_back(QuitEvent{});
 }
 
-glm::ivec2 DesktopHost::ScreenSize() const {
-    glm::ivec2 size;
-    SDL_GL_GetDrawableSize(window, &size.x, &size.y);
-    return glm::max(size, 1);
+void DesktopHost::Measure() {
+    SDL_GetWindowSize(window, &windowSize.x, &windowSize.y);
+    SDL_GL_GetDrawableSize(window, &screenSize.x, &screenSize.y);
+    // On X the window is itself what is drawn on.
+    if (const std::optional<glm::ivec2> size = X11WindowSize(window)) windowSize = screenSize = *size;
+    screenSize = glm::max(screenSize, 1);
 }
 
 bool DesktopHost::BeginDrawing() {

@@ -28,7 +28,7 @@ public:
     [[nodiscard]] bool IsHeadless() const override { return false; }
     float AwaitFrame() override;
     void PollEvents(std::vector<HostEvent>& events) override;
-    [[nodiscard]] glm::ivec2 ScreenSize() const override;
+    [[nodiscard]] glm::ivec2 ScreenSize() const override { return screenSize; }
     bool BeginDrawing() override;
     void Present() override;
     void SetTargetFrameRate(int framesPerSecond) override;
@@ -36,12 +36,17 @@ public:
     void OpenInBrowser(const std::string& address) override;
 
 private:
+    /// Takes the sizes that the window really has, which SDL's can differ from.
+    void Measure();
+
     SystemClock clock;
     SDL_Window* window = nullptr;
     void* context = nullptr;
     TimeSpan framePeriod{};
     TimeSpan frameDue{};
     TimeSpan lastFrame{};
+    glm::ivec2 windowSize{1};
+    glm::ivec2 screenSize{1};
 };
 
 }  // namespace ossmark

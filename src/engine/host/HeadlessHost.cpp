@@ -3,7 +3,6 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <GLES3/gl3.h>
-#include <fcntl.h>
 
 #include <utility>
 
@@ -88,11 +87,10 @@ void HeadlessHost::Present() {
     glFinish();
 }
 
-void HeadlessHost::SaveScreen(const Path& file) {
+Image HeadlessHost::Screen() const {
     if (!surface) throw std::logic_error("No frame has been drawn");
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    File(file, O_WRONLY | O_CREAT | O_TRUNC).Write(ReadFramebuffer(surface->size.x, surface->size.y).EncodePng());
+    return ReadFramebuffer(surface->size.x, surface->size.y);
 }
 
 }  // namespace ossmark

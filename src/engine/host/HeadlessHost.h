@@ -6,6 +6,8 @@
 
 namespace ossmark {
 
+struct Image;
+
 /// A host for tests and tools. Its frames take no real time, its events are the ones sent to it, and it draws, off the
 /// screen, only when asked to.
 class HeadlessHost final : public Host {
@@ -27,8 +29,8 @@ public:
     /// Arrives at the start of the next frame.
     void Send(HostEvent event) { pending.push_back(std::move(event)); }
 
-    /// Writes the frame that was drawn last as a PNG file.
-    void SaveScreen(const Path& file);
+    /// The frame that was drawn last.
+    [[nodiscard]] Image Screen() const;
 
     glm::ivec2 screenSize{1280, 720};
     float frameSeconds = 1.0f / 60;
