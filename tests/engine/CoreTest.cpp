@@ -8,6 +8,7 @@
 #include "engine/input/InputActions.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/World.h"
+#include "support/LeaseHolder.h"
 
 namespace ossmark {
 namespace {
@@ -44,6 +45,7 @@ struct Probe : Component, IPoolable {
     void OnDestroy() override { Note("destroy"); }
     void OnSpawn() override {}
     void OnDespawn() override { Note("despawn"); }
+    void OnApplicationQuit() override { Note("quit"); }
 
     Routine Wait() { co_await Seconds{0.5f}; }
     Routine Tick() {
@@ -288,6 +290,22 @@ TEST_F(CoreTest, ASceneLoadReplacesTheSceneAndEndsItsBindings) {
     Step(2);
     EXPECT_EQ(diary.Take(), "Old.disable Old.destroy Next.create Next.enable Next.first ");
     EXPECT_EQ(world->ProjectContainer().TryResolve<Probe>(), nullptr);
+}
+
+TEST_F(CoreTest, AQuitThatEndsTheWaitOfASceneLoadEndsOnlyThatFrameAndThatLoadAndTheApplicationQuitsAsEver) {
+    Write("Next.scene", "{name: Next, components: {Probe: }}");
+    Make("{name: Old, components: {Probe: }}");
+    const LeaseHolder lease(folder.path / "Next.scene", std::nullopt);
+    const auto load = world->LoadScene("Next");
+    Step();
+    diary.Take();
+    Quitting::Begin();
+    EXPECT_NO_THROW(Step());
+    EXPECT_TRUE(world->IsQuitting());
+    EXPECT_EQ(diary.Take(), "Old.quit ");
+    Step();
+    EXPECT_FALSE(load->done);
+    EXPECT_EQ(diary.Take(), "");
 }
 
 TEST_F(CoreTest, AnActionOnReleaseIsNotPerformedByLosingFocus) {
