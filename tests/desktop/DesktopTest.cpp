@@ -54,26 +54,16 @@ protected:
         return Hand(twin).Click(widget);
     }
 
-    /// Input can come before a window has slid into place, so it is repeated until it has its effect.
-    void Repeat(const std::function<void()>& input, const std::string& screen) {
-        for (int tries = 0; tries < 8; ++tries) {
-            std::this_thread::sleep_for(500ms);
-            input();
-            if (game.Shows(screen, 15)) return;
-        }
-        throw std::runtime_error(screen + " was not shown:\n" + game.Output());
-    }
-
     void ClickThrough(const Words& widgets, const std::string& screen) {
         std::vector<Vec2> pixels;
         for (const std::string& widget : widgets) pixels.push_back(ClickTwin(widget));
-        Repeat([&] { std::ranges::for_each(pixels, [&](Vec2 pixel) { display.Click(pixel); }); }, screen);
+        game.Repeat([&] { std::ranges::for_each(pixels, [&](Vec2 pixel) { display.Click(pixel); }); }, screen);
     }
 
     void Escape(const std::string& screen) {
         twin.Run(3);
         twin.TapKey("Escape");
-        Repeat([&] { display.Do({"key", "Escape"}); }, screen);
+        game.Repeat([&] { display.Do({"key", "Escape"}); }, screen);
     }
 
     /// The camera follows the car, so most of the picture changes only when it drives.

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <map>
-#include <thread>
 
 #include "base/Strings.h"
 #include "desktop/RealGame.h"
@@ -11,8 +11,6 @@
 
 namespace ossmark {
 namespace {
-
-using namespace std::chrono_literals;
 
 /// A window's place on the display, as the X server has it.
 struct WindowPlace {
@@ -43,19 +41,13 @@ protected:
         twin.Run(3);
     }
 
-    /// Input can come before the window takes it, so it is repeated until it has its effect.
     void ClickThrough(const Words& widgets, const std::string& screen) {
         std::vector<Vec2> pixels;
         for (const std::string& widget : widgets) {
             twin.Run(3);
             pixels.push_back(Vec2(window.corner) + Hand(twin).Click(widget));
         }
-        for (int tries = 0; tries < 4; ++tries) {
-            std::this_thread::sleep_for(500ms);
-            for (const Vec2& pixel : pixels) display.Click(pixel);
-            if (game.Shows(screen, 15)) return;
-        }
-        throw std::runtime_error(screen + " was not shown:\n" + game.Output());
+        game.Repeat([&] { std::ranges::for_each(pixels, [&](Vec2 pixel) { display.Click(pixel); }); }, screen);
     }
 
     VirtualDisplay display{GetParam()};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace ossmark {
 
@@ -37,6 +39,15 @@ bool RealGame::Shows(const std::string& screen, double withinSeconds) {
 
 void RealGame::Await(const std::string& screen) {
     if (!Shows(screen)) throw std::runtime_error(screen + " was not shown:\n" + Output());
+}
+
+void RealGame::Repeat(const std::function<void()>& input, const std::string& screen) {
+    for (int tries = 0; tries < 8; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        input();
+        if (Shows(screen, 15)) return;
+    }
+    throw std::runtime_error(screen + " was not shown:\n" + Output());
 }
 
 void RealGame::ExpectCleanExitOn(int signal) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     bool Shows(const std::string& screen, double withinSeconds = 120);
 
     void Await(const std::string& screen);
+    /// Input can come before a window has slid into place, so it is repeated until it has its effect: the screen is
+    /// shown.
+    void Repeat(const std::function<void()>& input, const std::string& screen);
     void ExpectCleanExitOn(int signal);
     void ExpectRefusal(const std::string& reason);
 
